@@ -1,0 +1,28 @@
+# One static library per source folder. Each target gets a private include
+# root that holds a link to its own folder only; linking a lower layer adds
+# that layer's root, so includes are written "platform/engine/World.h".
+function(tessaly_include_root target dir)
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${target})
+  if(NOT EXISTS ${root}/${dir})
+    get_filename_component(parent ${root}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(tessaly_layer name)
+  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  if(NOT L_DIR)
+    set(L_DIR ${name})
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${L_DIR}/*.cpp)
+  if(NOT srcs)
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp)
+    file(WRITE ${stub} "// ${name} has no sources yet\n")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  tessaly_include_root(${name} ${L_DIR})
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+endfunction()

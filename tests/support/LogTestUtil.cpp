@@ -1,0 +1,1 @@
+// Test support library; fixtures live beside this file.
