@@ -19,9 +19,12 @@ Log::Sink& CurrentSink() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -50,7 +53,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
@@ -76,7 +81,8 @@ bool LogCapture::Contains(std::string_view fragment) const {
 size_t LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(mutex_);
     size_t n = 0;
-    for (const auto& line : lines_) n += line.level == level ? 1 : 0;
+    for (const auto& line : lines_)
+        n += line.level == level ? 1 : 0;
     return n;
 }
 

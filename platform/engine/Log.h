@@ -14,7 +14,7 @@ enum class LogLevel { Info, Warning, Error };
 const char* LogLevelName(LogLevel level);
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -30,7 +30,7 @@ public:
 // Captures every log line while it lives (tests). Nested captures restore the
 // sink that was in place before them.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -47,7 +47,7 @@ public:
     size_t Count(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Line> lines_;
     Log::Sink previous_;

@@ -13,7 +13,9 @@ State& Gen() {
     return state;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ uint32_t Random::NextUInt() {
     return result;
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // A raw 32-bit draw.
     static uint32_t NextUInt();

@@ -1,0 +1,185 @@
+#pragma once
+// The world owns every object, runs the frame loop and holds the services
+// that objects share (time, timed calls, routines, the main-thread queue,
+// scene and template registries). One world is current at a time; a test
+// makes a fresh one, and its teardown destroys everything and resets every
+// static that the game keeps (ResetRegistry).
+//
+// Frame order: main-thread queue -> input hooks -> fixed steps -> Start and
+// Update -> timed calls -> routines -> tween hooks -> LateUpdate -> deferred
+// destroys and scene loads -> render hooks.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MainThreadDispatcher.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TimerQueue.h"
+
+namespace engine {
+
+enum class FramePhase { Input, Physics, Tweens, EndOfFrame, Render };
+
+class World {
+  public:
+    using SceneBuilder = std::function<void(World&)>;
+    using TemplateFactory = std::function<GameObject*(World&, Transform* parent)>;
+    using Hook = std::function<void()>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+    // The current world; a fatal error when there is none.
+    static World& Get();
+
+    // --- objects -----------------------------------------------------------
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // A rect-transform object (interface element).
+    GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
+    GameObject* Get(ObjectId id) const;
+    bool IsAlive(ObjectId id) const { return Get(id) != nullptr; }
+    Component* FindComponentBySerial(uint64_t serial) const;
+    template <class T>
+    T* ResolveComponent(uint64_t serial) const {
+        return dynamic_cast<T*>(FindComponentBySerial(serial));
+    }
+    // Deferred to the end of the frame (or `delay` scaled seconds later).
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component);
+    // Now, with OnDisable and OnDestroy; for teardown and scene unloads.
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+    size_t ObjectCount() const { return liveObjects_; }
+
+    // --- finding -------------------------------------------------------------
+    std::vector<GameObject*> Roots() const;
+    // An active object by name, or by slash path from a root ("Canvas/Panel/Btn").
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject* root : Roots()) {
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* root : Roots()) {
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+                out.push_back(t);
+        }
+        return out;
+    }
+
+    // --- scenes and templates -----------------------------------------------
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Deferred to the end of the frame: every object not marked to survive is
+    // destroyed, then the scene is built. Unknown names log an error.
+    void LoadScene(const std::string& name);
+    void LoadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    void RegisterTemplate(const std::string& path, TemplateFactory factory);
+    bool HasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
+    // Makes an object from a template; nullptr (and a warning) when unknown.
+    GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+    // Makes a copy of an object that came from a template.
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+
+    // Lifecycle calls of components added inside a batch wait for its end, so
+    // that a scene's or template's objects all exist before any Awake runs.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // --- frames ----------------------------------------------------------------
+    // Runs one frame of the given real length (clamped to maximumDeltaTime).
+    void Step(float unscaledDelta);
+    // Runs frames of `frame` seconds until `seconds` have passed (stepped clock).
+    void Advance(double seconds, float frame = 1.0f / 60.0f);
+    // Runs frames until the condition holds; false when `maxSeconds` passed first.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds,
+                  float frame = 1.0f / 60.0f);
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    uint64_t AddHook(FramePhase phase, Hook hook);
+    void RemoveHook(uint64_t id);
+
+    // --- application -------------------------------------------------------------
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // Calls OnApplicationQuit everywhere and asks the loop to end.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- services ----------------------------------------------------------------
+    TimerQueue& timers() { return timers_; }
+    RoutineRunner& routines() { return routines_; }
+    MainThreadDispatcher& dispatcher() { return dispatcher_; }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint64_t generation = 0;
+    };
+
+    GameObject* NewObject(std::string name, Transform* parent);
+    void OnComponentAttached(Component* c);
+    void Activate(Component* c);    // Awake (once) and OnEnable as due
+    void Deactivate(Component* c);  // OnDisable when due
+    void HierarchyActiveChanged(GameObject* root, bool nowActive);
+    void RunStarts();
+    void ProcessDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void ReleaseSlot(GameObject* object);
+    void RunHooks(FramePhase phase);
+    void ForEachLiveComponent(const std::function<void(Component*)>& f);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    size_t liveObjects_ = 0;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;  // creation order; nulls compacted each frame
+    std::unordered_map<uint64_t, Component*> componentsBySerial_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<uint64_t> pendingStart_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<uint64_t> componentDestroyQueue_;
+    int batchDepth_ = 0;
+
+    std::map<std::string, SceneBuilder> scenes_;
+    std::map<std::string, TemplateFactory> templates_;
+    std::string activeScene_;
+    std::string pendingScene_;
+
+    std::vector<std::pair<uint64_t, std::pair<FramePhase, Hook>>> hooks_;
+    uint64_t nextHookId_ = 1;
+
+    TimeState time_;
+    TimerQueue timers_;
+    RoutineRunner routines_;
+    MainThreadDispatcher dispatcher_;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh world for each test: stepped clock, seeded random, the built
+// content folder for resources, and every log line captured.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+namespace testing_support {
+
+class WorldFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::World& world() { return *world_; }
+    // Runs frames of 1/60 s for the given seconds.
+    void Advance(double seconds) { world_->Advance(seconds); }
+    void Frame() { world_->Step(1.0f / 60.0f); }
+    engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+        return world_->CreateGameObject(name, parent ? parent->transform() : nullptr);
+    }
+
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace testing_support
