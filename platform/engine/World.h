@@ -123,6 +123,8 @@ class World {
     // Calls OnApplicationQuit everywhere and asks the loop to end.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // True while the world's destructor takes everything down.
+    bool tearingDown() const { return tearingDown_; }
 
     // --- services ----------------------------------------------------------------
     TimerQueue& timers() { return timers_; }

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/store/MemorySettingsBackend.h"
+#include "platform/store/SettingsStore.h"
 
 namespace testing_support {
 
@@ -23,7 +25,15 @@ class WorldFixture : public ::testing::Test {
         return world_->CreateGameObject(name, parent ? parent->transform() : nullptr);
     }
 
+    // The settings store of the test (in memory; PlayerPrefs routes to it).
+    engine::SettingsStore& store() { return *store_; }
+    // Replaces the store with a fresh one over the values saved so far, as a
+    // restart of the game would see them.
+    void RestartStore();
+
     std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::SettingsStore> store_;
+    engine::MemorySettingsBackend* backend_ = nullptr;  // owned by store_
     std::unique_ptr<engine::World> world_;
 };
 
