@@ -1,0 +1,14 @@
+#pragma once
+// The game's scenes, built in code. The application registers them with the
+// world and opens the first one.
+#include "platform/engine/World.h"
+
+namespace screens {
+
+inline constexpr const char* kMainScene = "Scene/main";
+
+void RegisterGameScenes(engine::World& world);
+// The scene the game opens with.
+const char* FirstScene();
+
+}  // namespace screens
