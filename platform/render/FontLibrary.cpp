@@ -1,0 +1,421 @@
+#include "platform/render/FontLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+struct FontLibrary::Face {
+    TTF_Font* font = nullptr;
+    int ascent = 0;
+    int height = 0;
+};
+
+struct FontLibrary::Glyph {
+    Image image;   // white, alpha = coverage; row 0 is the face's top line
+    int left = 0;  // x of the image's first column relative to the pen
+    int advance = 0;
+};
+
+struct FontLibrary::Placed {
+    std::shared_ptr<const Glyph> glyph;
+    const Face* face;
+    int pen;
+};
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes UTF-8; every malformed sequence becomes one U+FFFD.
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
+    std::vector<char32_t> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
+        if (length == 0 || i + length > text.size()) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && cp >= kMinimum[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        out.push_back(valid ? cp : kReplacement);
+        i += valid ? length : 1;
+    }
+    return out;
+}
+
+bool IsControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
+// The script tag for letters that only look right when shaped together;
+// nothing for letters that can be set one by one.
+const char* ShapedScript(char32_t cp) {
+    if (cp >= 0x0E00 && cp <= 0x0E7F) return "Thai";
+    if (cp >= 0x0900 && cp <= 0x097F) return "Deva";
+    if (cp >= 0x0980 && cp <= 0x09FF) return "Beng";
+    return nullptr;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Sets a font's shaping script for the lifetime of the object.
+class ScriptScope {
+  public:
+    ScriptScope(TTF_Font* font, const char* script) : font_(font) {
+        TTF_SetFontScriptName(font_, script);
+    }
+    ~ScriptScope() { TTF_SetFontScriptName(font_, "Zzzz"); }
+    ScriptScope(const ScriptScope&) = delete;
+    ScriptScope& operator=(const ScriptScope&) = delete;
+
+  private:
+    TTF_Font* font_;
+};
+
+int ShapedWidth(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// Fallback font files by script, best first. DejaVu Sans covers Latin,
+// Greek, Cyrillic, Hebrew and Arabic with its presentation forms.
+const std::vector<std::string>& FallbackFiles(char32_t cp) {
+    static const std::vector<std::string> kThai = {"Loma.ttf", "NotoSansThai-Regular.ttf",
+                                                   "Garuda.ttf", "Waree.ttf"};
+    static const std::vector<std::string> kDevanagari = {"Lohit-Devanagari.ttf",
+                                                         "NotoSansDevanagari-Regular.ttf"};
+    static const std::vector<std::string> kBengali = {"Lohit-Bengali.ttf",
+                                                      "NotoSansBengali-Regular.ttf"};
+    static const std::vector<std::string> kArabic = {"DejaVuSans.ttf", "NotoSansArabic-Regular.ttf",
+                                                     "NotoNaskhArabic-Regular.ttf"};
+    static const std::vector<std::string> kOther = {"DejaVuSans.ttf", "NotoSans-Regular.ttf"};
+    if (cp >= 0x0E00 && cp <= 0x0E7F) return kThai;
+    if (cp >= 0x0900 && cp <= 0x097F) return kDevanagari;
+    if (cp >= 0x0980 && cp <= 0x09FF) return kBengali;
+    if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) ||
+        (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
+        return kArabic;
+    }
+    return kOther;
+}
+
+Image ToWhiteImage(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) return {};
+    Image image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            image.Set(x, y, {255, 255, 255, row[x * 4 + 3]});
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+// Straight-alpha "over" of a white glyph onto the white line image.
+void BlendGlyph(Image& line, const Image& glyph, int left, int top) {
+    for (int y = 0; y < glyph.Height(); ++y) {
+        const int ly = top + y;
+        if (ly < 0 || ly >= line.Height()) continue;
+        for (int x = 0; x < glyph.Width(); ++x) {
+            const int lx = left + x;
+            if (lx < 0 || lx >= line.Width()) continue;
+            const int source = glyph.At(x, y).a;
+            if (source == 0) continue;
+            const int below = line.At(lx, ly).a;
+            const int alpha = source + (below * (255 - source) + 127) / 255;
+            line.Set(lx, ly, {255, 255, 255, static_cast<uint8_t>(alpha)});
+        }
+    }
+}
+
+std::string CacheKey(const FontKey& font, std::string_view text) {
+    std::string key = font.family;
+    key += '\x1f';
+    key += std::to_string(font.pixelSize);
+    key += '\x1f';
+    key.append(text);
+    return key;
+}
+
+}  // namespace
+
+std::vector<std::string> FontLibrary::DefaultFontFolders() {
+    return {"/usr/share/fonts", "/usr/local/share/fonts"};
+}
+
+FontLibrary::FontLibrary(std::vector<std::string> fontFolders) : folders_(std::move(fontFolders)) {
+    ready_ = TTF_Init() == 0;
+    if (!ready_) Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
+    families_["Sans"] = {"DejaVuSans.ttf"};
+    families_["Sans Bold"] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
+}
+
+FontLibrary::~FontLibrary() {
+    lines_.Clear();
+    glyphs_.clear();
+    for (auto& [key, face] : faces_) {
+        if (face && face->font) TTF_CloseFont(face->font);
+    }
+    faces_.clear();
+    if (ready_) TTF_Quit();
+}
+
+void FontLibrary::SetFamily(const std::string& family, std::vector<std::string> files) {
+    families_[family] = std::move(files);
+    lines_.Clear();
+    ++generation_;
+}
+
+bool FontLibrary::HasFamily(const std::string& family) {
+    auto found = families_.find(family);
+    if (found == families_.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [this](const std::string& file) { return OpenFace(file, 16) != nullptr; });
+}
+
+std::string FontLibrary::FindFontFile(const std::string& name) {
+    if (std::filesystem::path(name).is_absolute()) return name;
+    if (!indexed_) {
+        indexed_ = true;
+        std::vector<std::filesystem::path> found;
+        for (const std::string& folder : folders_) {
+            std::error_code error;
+            for (std::filesystem::recursive_directory_iterator it(folder, error), end;
+                 !error && it != end; it.increment(error)) {
+                if (it->is_regular_file(error)) found.push_back(it->path());
+            }
+        }
+        // Sorted so that a name present twice always resolves to the same file.
+        std::sort(found.begin(), found.end());
+        for (const auto& path : found)
+            filesByName_.emplace(path.filename().string(), path);
+    }
+    auto found = filesByName_.find(name);
+    return found == filesByName_.end() ? std::string() : found->second;
+}
+
+FontLibrary::Face* FontLibrary::OpenFace(const std::string& file, int pixelSize) {
+    if (!ready_) return nullptr;
+    const std::string path = FindFontFile(file);
+    if (path.empty()) return nullptr;
+    auto key = std::make_pair(path, pixelSize);
+    if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+    std::unique_ptr<Face> face;
+    if (TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize)) {
+        TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
+        TTF_SetFontKerning(font, 1);
+        face = std::make_unique<Face>(Face{font, TTF_FontAscent(font), TTF_FontHeight(font)});
+    } else {
+        Log::Warning("Cannot open font \"" + path + "\": " + TTF_GetError());
+    }
+    // A file that fails to open is remembered as such and not tried again.
+    return (faces_[key] = std::move(face)).get();
+}
+
+FontLibrary::Face* FontLibrary::PrimaryFace(const FontKey& font) {
+    const int size = std::max(font.pixelSize, 1);
+    auto family = families_.find(font.family);
+    if (family == families_.end()) {
+        if (!warned_[font.family]) Log::Warning("Unknown font family \"" + font.family + "\"");
+        warned_[font.family] = true;
+        family = families_.find("Sans");
+    }
+    for (const std::string& file : family->second) {
+        if (Face* face = OpenFace(file, size)) return face;
+    }
+    for (const std::string& file : FallbackFiles(U'A')) {
+        if (Face* face = OpenFace(file, size)) return face;
+    }
+    if (!warned_[""]) Log::Error("No usable font found; texts are left empty");
+    warned_[""] = true;
+    return nullptr;
+}
+
+FontLibrary::Face* FontLibrary::FaceFor(char32_t codePoint, Face* primary, int pixelSize) {
+    if (TTF_GlyphIsProvided32(primary->font, codePoint)) return primary;
+    for (const std::string& file : FallbackFiles(codePoint)) {
+        Face* face = OpenFace(file, pixelSize);
+        if (face && TTF_GlyphIsProvided32(face->font, codePoint)) return face;
+    }
+    return primary;
+}
+
+std::shared_ptr<const FontLibrary::Glyph> FontLibrary::GlyphOf(Face* face, char32_t codePoint) {
+    auto key = std::make_pair(static_cast<const Face*>(face), codePoint);
+    if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    auto glyph = std::make_shared<Glyph>();
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(face->font, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        glyph->advance = advance;
+        glyph->left = std::min(minX, 0);
+    }
+    if (SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(face->font, codePoint, SDL_Color{255, 255, 255, 255})) {
+        glyph->image = ToWhiteImage(surface);
+        SDL_FreeSurface(surface);
+    }
+    return glyphs_[key] = std::move(glyph);
+}
+
+std::shared_ptr<const FontLibrary::Glyph> FontLibrary::ShapedRun(Face* face, const char* script,
+                                                                 const std::string& run) {
+    // Faces live as long as the library, so their address names them.
+    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(face)) + '\x1f' + run;
+    if (auto* cached = runs_.Find(key)) return *cached;
+    auto glyph = std::make_shared<Glyph>();
+    ScriptScope scope(face->font, script);
+    glyph->advance = ShapedWidth(face->font, run);
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(face->font, run.c_str(), SDL_Color{255, 255, 255, 255})) {
+        glyph->image = ToWhiteImage(surface);
+        SDL_FreeSurface(surface);
+    }
+    return runs_.Put(key, std::move(glyph));
+}
+
+void FontLibrary::PlaceRun(Face* face, const char* script, const std::u32string& run, int& pen,
+                           TextLayout& layout, std::vector<Placed>& placed) {
+    std::shared_ptr<const Glyph> shaped = ShapedRun(face, script, EncodeUtf8(run));
+    placed.push_back({shaped, face, pen});
+    // A letter's position inside a shaped run is the width of the run up to
+    // it, kept from going backwards where shaping reorders.
+    std::vector<int> starts;
+    {
+        ScriptScope scope(face->font, script);
+        for (size_t i = 0; i < run.size(); ++i) {
+            const int start = ShapedWidth(face->font, EncodeUtf8(run.substr(0, i)));
+            starts.push_back(std::max(start, starts.empty() ? 0 : starts.back()));
+        }
+    }
+    for (size_t i = 0; i < run.size(); ++i) {
+        const int end = i + 1 < run.size() ? starts[i + 1] : std::max(shaped->advance, starts[i]);
+        layout.offsets.push_back(pen + starts[i]);
+        layout.advances.push_back(end - starts[i]);
+    }
+    pen += std::max(shaped->advance, starts.back());
+}
+
+std::vector<FontLibrary::Placed> FontLibrary::Place(const FontKey& font, std::string_view utf8,
+                                                    TextLayout& layout) {
+    std::vector<Placed> placed;
+    Face* primary = PrimaryFace(font);
+    if (primary == nullptr) return placed;
+    const int size = std::max(font.pixelSize, 1);
+    int pen = 0;
+    int ascent = primary->ascent;
+    int below = primary->height - primary->ascent;
+    const Face* previousFace = nullptr;
+    char32_t previous = 0;
+    const std::vector<char32_t> text = DecodeUtf8(utf8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t cp = text[i];
+        if (IsControl(cp)) {
+            layout.offsets.push_back(pen);
+            layout.advances.push_back(0);
+            previousFace = nullptr;
+            continue;
+        }
+        Face* face = FaceFor(cp, primary, size);
+        ascent = std::max(ascent, face->ascent);
+        below = std::max(below, face->height - face->ascent);
+        if (const char* script = ShapedScript(cp)) {
+            std::u32string run(1, cp);
+            while (i + 1 < text.size() && ShapedScript(text[i + 1]) == script &&
+                   FaceFor(text[i + 1], primary, size) == face) {
+                run += text[++i];
+            }
+            PlaceRun(face, script, run, pen, layout, placed);
+            previousFace = nullptr;
+            continue;
+        }
+        if (face == previousFace) pen += TTF_GetFontKerningSizeGlyphs32(face->font, previous, cp);
+        std::shared_ptr<const Glyph> glyph = GlyphOf(face, cp);
+        layout.offsets.push_back(pen);
+        layout.advances.push_back(glyph->advance);
+        pen += glyph->advance;
+        placed.push_back({std::move(glyph), face, pen - layout.advances.back()});
+        previousFace = face;
+        previous = cp;
+    }
+    layout.width = pen;
+    layout.ascent = ascent;
+    layout.height = ascent + below;
+    return placed;
+}
+
+TextLayout FontLibrary::Measure(const FontKey& font, std::string_view utf8) {
+    TextLayout layout;
+    Place(font, utf8, layout);
+    return layout;
+}
+
+std::shared_ptr<const TextLine> FontLibrary::RenderLine(const FontKey& font,
+                                                        std::string_view utf8) {
+    const std::string key = CacheKey(font, utf8);
+    if (auto* cached = lines_.Find(key)) return *cached;
+    auto line = std::make_shared<TextLine>();
+    const std::vector<Placed> placed = Place(font, utf8, line->layout);
+    int left = 0;
+    int right = line->layout.width;
+    for (const Placed& p : placed) {
+        left = std::min(left, p.pen + p.glyph->left);
+        right = std::max(right, p.pen + p.glyph->left + p.glyph->image.Width());
+    }
+    line->originX = -left;
+    if (right > left && line->layout.height > 0) {
+        line->image = Image(right - left, line->layout.height, {255, 255, 255, 0});
+        for (const Placed& p : placed) {
+            BlendGlyph(line->image, p.glyph->image, line->originX + p.pen + p.glyph->left,
+                       line->layout.ascent - p.face->ascent);
+        }
+    }
+    return lines_.Put(key, std::move(line));
+}
+
+}  // namespace engine
