@@ -1,12 +1,22 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "platform/engine/FrameClock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputPump.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileSettingsBackend.h"
@@ -19,7 +29,9 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int) {
+    g_interrupted = 1;
+}
 
 std::filesystem::path ChooseDataFolder(const Options& options) {
     if (!options.dataDir.empty()) return options.dataDir;
@@ -29,18 +41,68 @@ std::filesystem::path ChooseDataFolder(const Options& options) {
 // Saves the settings when the game goes to the background or quits, so that
 // killing the process later loses nothing.
 class SaveOnPauseAndQuit : public engine::Component {
-public:
+  public:
     void OnApplicationPause(bool paused) override {
         if (paused) engine::PlayerPrefs::SaveIfDirty();
     }
     void OnApplicationQuit() override { engine::PlayerPrefs::SaveIfDirty(); }
 };
 
-int RunHeadless(engine::World& world, const Options& options) {
+// Draws the world's interface into a renderer of the given frame size.
+void DrawFrame(engine::IRenderer& renderer, int width, int height) {
+    renderer.Begin(width, height, engine::Color{0.08f, 0.09f, 0.12f, 1});
+    renderer.End();
+}
+
+bool WriteScreenshot(engine::FontLibrary& fonts, const std::string& path) {
+    engine::SoftwareRenderer renderer(fonts);
+    DrawFrame(renderer, 540, 960);
+    if (!renderer.SavePng(path)) {
+        engine::Log::Error("Could not write the screenshot " + path);
+        return false;
+    }
+    engine::Log::Info("Screenshot written to " + path);
+    return true;
+}
+
+int RunHeadless(engine::World& world, engine::FontLibrary& fonts, const Options& options) {
+    engine::ScriptedInput script;
+    engine::InputPump pump(world, &script);
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);
     }
+    if (!options.screenshot.empty() && !WriteScreenshot(fonts, options.screenshot)) return 1;
+    return 0;
+}
+
+int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options) {
+    auto renderer = engine::SdlRenderer::Create(fonts);
+    if (!renderer) {
+        std::fprintf(stderr,
+                     "tessaly: cannot open a window (no display?); run with --headless instead\n");
+        return 1;
+    }
+    engine::SdlInputSource input(renderer->Window());
+    engine::InputPump pump(world, &input);
+    engine::FrameClock clock;
+    pump.onResumed = [&clock] { clock.Resumed(); };
+    const long frames = options.frames.value_or(-1);
+    for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        world.Step(clock.NextDelta());
+        const engine::Vector2 size = renderer->DrawableSize();
+        DrawFrame(*renderer, static_cast<int>(size.x), static_cast<int>(size.y));
+        // Pace the loop to the target frame rate; a paused game idles.
+        const int fps = world.paused() ? 10
+                                       : (engine::Application::targetFrameRate > 0
+                                              ? engine::Application::targetFrameRate
+                                              : 60);
+        const auto budget = std::chrono::microseconds(1'000'000 / fps);
+        const auto spent = std::chrono::steady_clock::now() - frameStart;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    if (!options.screenshot.empty() && !WriteScreenshot(fonts, options.screenshot)) return 1;
     return 0;
 }
 
@@ -69,6 +131,8 @@ int Run(const Options& options) {
 
     int code = 0;
     {
+        // Fonts outlive the world whose texts use them.
+        engine::FontLibrary fonts;
         engine::World world;
         screens::RegisterGameScenes(world);
         engine::GameObject* keeper = world.CreateGameObject("AppServices");
@@ -76,7 +140,8 @@ int Run(const Options& options) {
         world.DontDestroyOnLoad(keeper);
         world.LoadSceneNow(screens::FirstScene());
 
-        code = RunHeadless(world, options);
+        code = options.headless ? RunHeadless(world, fonts, options)
+                                : RunWindow(world, fonts, options);
         world.Quit();
     }
     engine::PlayerPrefs::Use(nullptr);
