@@ -22,7 +22,12 @@
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/sdk/AnalyticsSink.h"
 #include "screens/scenes/GameScenes.h"
+#include "state/app/SoundManager.h"
+#include "state/config/GameConfig.h"
 
 namespace app {
 namespace {
@@ -128,12 +133,24 @@ int Run(const Options& options) {
     engine::SettingsStore store(
         std::make_unique<engine::FileSettingsBackend>(dataFolder / "settings.txt"));
     engine::PlayerPrefs::Use(&store);
+    GameConfig::SetDataFolder(dataFolder);
+    engine::AnalyticsSink::SetDataFolder(dataFolder);
+    if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
 
     int code = 0;
     {
-        // Fonts outlive the world whose texts use them.
+        // Fonts and the sound device outlive the world whose objects use them.
         engine::FontLibrary fonts;
+        std::unique_ptr<engine::IAudioBackend> audio;
+        if (options.headless) {
+            audio = std::make_unique<engine::HeadlessAudioBackend>();
+        } else {
+            audio = std::make_unique<engine::SdlAudioBackend>();
+        }
+        SoundManager::UseBackend(audio.get());
         engine::World world;
+        world.AddHook(engine::FramePhase::EndOfFrame,
+                      [&] { audio->Update(world.time().unscaledDeltaTime); });
         screens::RegisterGameScenes(world);
         engine::GameObject* keeper = world.CreateGameObject("AppServices");
         keeper->AddComponent<SaveOnPauseAndQuit>();
@@ -144,6 +161,7 @@ int Run(const Options& options) {
                                 : RunWindow(world, fonts, options);
         world.Quit();
     }
+    SoundManager::UseBackend(nullptr);
     engine::PlayerPrefs::Use(nullptr);
     if (!store.SaveIfDirty()) code = code ? code : 1;
     return code;

@@ -5,6 +5,7 @@
 
 namespace screens {
 
+inline constexpr const char* kLoadingScene = "Scene/loading";
 inline constexpr const char* kMainScene = "Scene/main";
 
 void RegisterGameScenes(engine::World& world);

@@ -1,0 +1,71 @@
+#pragma once
+// The interface texts of the current language and the bonus words found.
+//
+// When the object is created it reads the interface-text file ("Language/" +
+// stem + "t", English when the language has none) on the main thread and
+// parses it on a worker thread. The worker builds a complete set of texts and
+// publishes it in one step (GameData::PublishInterfaceTexts), so readers on
+// the main thread see no text or every text, never half a set. The worker is
+// joined when the object is destroyed.
+//
+// Hook: BonusWordRevealHook raises the in-level hub's bonus-word-revealed
+// event (AddWord); the board fills it.
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "state/data/PartOfSpeechMeanings.h"
+#include "state/progress/InterfaceTexts.h"
+#include "toolkit/singleton/SingleInstance.h"
+
+class WordDictionary : public SingleInstance<WordDictionary> {
+  public:
+    static constexpr const char* kFallbackLanguageFile = "Language/ust";
+
+    static inline std::function<void()> BonusWordRevealHook;
+
+    std::vector<std::string> playerDiscoveredBonusWord;
+    std::string languageString;
+    std::mutex lockInitBonusWord;
+    std::string bonusWordString;
+    std::string specialWordString;
+    std::map<std::string, int> AllBonusWordsDict;
+    std::map<int, std::string> AllLevelSpecialWord;
+    std::map<std::string, PartOfSpeechMeanings> AllWordDictionary;
+    std::mutex lockedInitDictionary;
+
+    ~WordDictionary() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Runs on the worker: parses languageString and publishes the texts.
+    void InitBonusWordHashTable();
+    // True once the worker has finished (published or failed).
+    bool TextsParsed() const { return parsed_.load(); }
+    // Waits for the worker to finish.
+    void JoinWorker();
+
+    bool Match(const std::string& word) const { return false; }
+    bool isNewMatchWord(const std::string& word) const;
+    void AddWord(const std::string& word);
+    void FetchLastRecordBonusWord();
+    void SaveLastResourdBonusWord();
+    std::optional<std::string> getBonusWordEncrypyString();
+    std::optional<std::string> getSpecialWordEncrypyString();
+
+    // The texts of an interface-text JSON object; absent when the text is not
+    // a JSON object. Members that are missing or not texts stay absent.
+    static std::optional<InterfaceTexts> ParseInterfaceTexts(const std::string& json);
+
+  private:
+    void initBonusWordThread();
+
+    std::thread worker_;
+    std::atomic<bool> parsed_{false};
+};
