@@ -1,0 +1,15 @@
+#pragma once
+// Tells the canvas scaler on its object, when the object is created, to
+// follow the screen's width on screens up to 0.625 wide (width / height) and
+// the screen's height on wider ones.
+#include "platform/engine/Component.h"
+
+class CanvasMatch : public engine::Component {
+  public:
+    static constexpr float kWidestWidthMatch = 0.625f;
+
+    // 0 (match the width) or 1 (match the height) for a screen size in pixels.
+    static float MatchValueFor(int width, int height);
+
+    void Awake() override;
+};
