@@ -7,6 +7,9 @@
 #include <memory>
 #include <thread>
 
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -18,13 +21,13 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/res/Resources.h"
+#include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/audio/HeadlessAudioBackend.h"
-#include "platform/audio/SdlAudioBackend.h"
-#include "platform/sdk/AnalyticsSink.h"
+#include "platform/ui/UiFonts.h"
+#include "platform/ui/UiRenderer.h"
 #include "screens/scenes/GameScenes.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
@@ -53,16 +56,11 @@ class SaveOnPauseAndQuit : public engine::Component {
     void OnApplicationQuit() override { engine::PlayerPrefs::SaveIfDirty(); }
 };
 
-// Draws the world's interface into a renderer of the given frame size.
-void DrawFrame(engine::IRenderer& renderer, int width, int height) {
-    renderer.Begin(width, height, engine::Color{0.08f, 0.09f, 0.12f, 1});
-    renderer.End();
-}
+constexpr engine::Color kBackdrop{0.08f, 0.09f, 0.12f, 1};
 
-bool WriteScreenshot(engine::FontLibrary& fonts, const std::string& path) {
-    engine::SoftwareRenderer renderer(fonts);
-    DrawFrame(renderer, 540, 960);
-    if (!renderer.SavePng(path)) {
+bool WriteScreenshot(engine::World& world, const std::string& path) {
+    if (!engine::ui::RenderFrameToPng(world, engine::Screen::width(), engine::Screen::height(),
+                                      path, kBackdrop)) {
         engine::Log::Error("Could not write the screenshot " + path);
         return false;
     }
@@ -70,18 +68,19 @@ bool WriteScreenshot(engine::FontLibrary& fonts, const std::string& path) {
     return true;
 }
 
-int RunHeadless(engine::World& world, engine::FontLibrary& fonts, const Options& options) {
+int RunHeadless(engine::World& world, const Options& options) {
     engine::ScriptedInput script;
     engine::InputPump pump(world, &script);
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);
     }
-    if (!options.screenshot.empty() && !WriteScreenshot(fonts, options.screenshot)) return 1;
+    if (!options.screenshot.empty() && !WriteScreenshot(world, options.screenshot)) return 1;
     return 0;
 }
 
 int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options) {
+    // Headless runs draw nothing but the screenshot; this one draws every frame.
     auto renderer = engine::SdlRenderer::Create(fonts);
     if (!renderer) {
         std::fprintf(stderr,
@@ -90,6 +89,7 @@ int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& o
     }
     engine::SdlInputSource input(renderer->Window());
     engine::InputPump pump(world, &input);
+    engine::ui::UiRenderer ui(*renderer);
     engine::FrameClock clock;
     pump.onResumed = [&clock] { clock.Resumed(); };
     const long frames = options.frames.value_or(-1);
@@ -97,7 +97,9 @@ int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& o
         const auto frameStart = std::chrono::steady_clock::now();
         world.Step(clock.NextDelta());
         const engine::Vector2 size = renderer->DrawableSize();
-        DrawFrame(*renderer, static_cast<int>(size.x), static_cast<int>(size.y));
+        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+        engine::Screen::SetSize(w, h);
+        ui.RenderFrame(world, w, h, kBackdrop);
         // Pace the loop to the target frame rate; a paused game idles.
         const int fps = world.paused() ? 10
                                        : (engine::Application::targetFrameRate > 0
@@ -107,7 +109,7 @@ int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& o
         const auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
-    if (!options.screenshot.empty() && !WriteScreenshot(fonts, options.screenshot)) return 1;
+    if (!options.screenshot.empty() && !WriteScreenshot(world, options.screenshot)) return 1;
     return 0;
 }
 
@@ -141,6 +143,7 @@ int Run(const Options& options) {
     {
         // Fonts and the sound device outlive the world whose objects use them.
         engine::FontLibrary fonts;
+        engine::ui::UiFonts::Set(&fonts);
         std::unique_ptr<engine::IAudioBackend> audio;
         if (options.headless) {
             audio = std::make_unique<engine::HeadlessAudioBackend>();
@@ -157,11 +160,11 @@ int Run(const Options& options) {
         world.DontDestroyOnLoad(keeper);
         world.LoadSceneNow(screens::FirstScene());
 
-        code = options.headless ? RunHeadless(world, fonts, options)
-                                : RunWindow(world, fonts, options);
+        code = options.headless ? RunHeadless(world, options) : RunWindow(world, fonts, options);
         world.Quit();
     }
     SoundManager::UseBackend(nullptr);
+    engine::ui::UiFonts::Set(nullptr);
     engine::PlayerPrefs::Use(nullptr);
     if (!store.SaveIfDirty()) code = code ? code : 1;
     return code;

@@ -468,20 +468,22 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
 
 // --- frames ----------------------------------------------------------------------------
 
-uint64_t World::AddHook(FramePhase phase, Hook hook) {
+uint64_t World::AddHook(FramePhase phase, Hook hook, int order) {
     const uint64_t id = nextHookId_++;
-    hooks_.push_back({id, {phase, std::move(hook)}});
+    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), order,
+                               [](int o, const HookEntry& h) { return o < h.order; });
+    hooks_.insert(at, HookEntry{id, phase, order, std::move(hook)});
     return id;
 }
 
 void World::RemoveHook(uint64_t id) {
-    std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
+    std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
 }
 
 void World::RunHooks(FramePhase phase) {
     const auto snapshot = hooks_;
-    for (const auto& [id, entry] : snapshot) {
-        if (entry.first == phase) entry.second();
+    for (const HookEntry& h : snapshot) {
+        if (h.phase == phase) h.hook();
     }
 }
 

@@ -114,7 +114,8 @@ class World {
                   float frame = 1.0f / 60.0f);
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
-    uint64_t AddHook(FramePhase phase, Hook hook);
+    // Hooks of one phase run by ascending order, then in the order added.
+    uint64_t AddHook(FramePhase phase, Hook hook, int order = 0);
     void RemoveHook(uint64_t id);
 
     // --- application -------------------------------------------------------------
@@ -171,7 +172,13 @@ class World {
     std::string activeScene_;
     std::string pendingScene_;
 
-    std::vector<std::pair<uint64_t, std::pair<FramePhase, Hook>>> hooks_;
+    struct HookEntry {
+        uint64_t id;
+        FramePhase phase;
+        int order;
+        Hook hook;
+    };
+    std::vector<HookEntry> hooks_;
     uint64_t nextHookId_ = 1;
 
     TimeState time_;

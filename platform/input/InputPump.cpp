@@ -22,7 +22,10 @@ std::vector<InputEvent>& Frame() {
 }  // namespace
 
 InputPump::InputPump(World& world, IInputSource* source) : world_(world), source_(source) {
-    hook_ = world_.AddHook(FramePhase::Input, [this] { Pump(); });
+    // Before every other input hook (the interface's event system reads the
+    // events pumped here in the same frame).
+    hook_ = world_.AddHook(
+        FramePhase::Input, [this] { Pump(); }, -1000);
 }
 
 InputPump::~InputPump() {

@@ -135,3 +135,21 @@ TEST(DateTimeTest, FakeClockReplacesNow) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ServicesTest, HooksRunByOrderThenByAddition) {
+    std::string trace;
+    world().AddHook(FramePhase::Input, [&] { trace += "b"; });
+    world().AddHook(FramePhase::Input, [&] { trace += "c"; });
+    world().AddHook(
+        FramePhase::Input, [&] { trace += "a"; }, -5);
+    const uint64_t late = world().AddHook(
+        FramePhase::Input, [&] { trace += "z"; }, 9);
+    Frame();
+    EXPECT_EQ(trace, "abcz");
+    world().RemoveHook(late);
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, "abc");
+}
+}  // namespace
