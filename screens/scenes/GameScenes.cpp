@@ -1,59 +1,36 @@
 #include "screens/scenes/GameScenes.h"
 
-#include "platform/engine/Log.h"
-#include "state/config/GameConfig.h"
+#include "platform/ui/Image.h"
+#include "screens/loading/Loading.h"
+#include "screens/scenes/LoadingScene.h"
+#include "screens/scenes/MainScene.h"
+#include "screens/scenes/SceneKit.h"
+#include "state/coins/PlayerCoinManager.h"
 
 namespace screens {
 namespace {
 
-// Start-up until the loading screen exists: fetches the configuration, counts
-// the fetch and the player-data pull, and opens the main scene once both have
-// come in and the configuration is parsed.
-class StartupLoader : public engine::Component {
-public:
-    void Start() override {
-        GameConfig* config = GameConfig::Instance;
-        if (!config) {
-            engine::Log::Error("Start-up: no configuration object");
-            world().LoadScene(kMainScene);
-            return;
-        }
-        GameConfig::AddLoadingCompleteFlag = [this] { ++completeflag_; };
-        // No player-data sync yet: the pull counts as done at once.
-        GameConfig::PullPlayerData = [this](bool) { ++completeflag_; };
-        config->onInitCompleted.Add(this, [this] { initDone_ = true; });
-        config->TryFetchConfigFileWithInit();
-    }
-    void Update() override {
-        if (loading_ || completeflag_ < 2 || !initDone_) return;
-        loading_ = true;
-        engine::Log::Info("Start-up: configuration ready, opening the main scene");
-        world().LoadScene(kMainScene);
-    }
-    void OnDestroy() override {
-        GameConfig::AddLoadingCompleteFlag = nullptr;
-        GameConfig::PullPlayerData = nullptr;
-    }
-
-private:
-    int completeflag_ = 0;
-    bool initDone_ = false;
-    bool loading_ = false;
-};
+// One gold coin of the coin flights.
+engine::GameObject* MakeCoin(engine::World& world, engine::Transform* parent) {
+    engine::GameObject* coin = world.CreateUIObject("Coin", parent);
+    coin->transform()->SetSizeDelta({72, 72});
+    scene_kit::AddImage(coin, scene_kit::Hex(0xffc83d), false);
+    return coin;
+}
 
 }  // namespace
 
 void RegisterGameScenes(engine::World& world) {
-    world.RegisterScene(kLoadingScene, [](engine::World& w) {
-        engine::GameObject* config = w.CreateGameObject("GameConfig");
-        config->AddComponent<GameConfig>();
-        // The configuration is read for the whole run.
-        w.DontDestroyOnLoad(config);
-        w.CreateUIObject("Loading")->AddComponent<StartupLoader>();
-    });
-    world.RegisterScene(kMainScene, [](engine::World& w) { w.CreateUIObject("Main"); });
+    static_assert(std::string_view(Loading::kMainScene) == std::string_view(kMainScene));
+    world.RegisterScene(kLoadingScene, BuildLoadingScene);
+    world.RegisterScene(kMainScene, BuildMainScene);
+    if (!world.HasTemplate(PlayerCoinManager::kCoinTemplatePath)) {
+        world.RegisterTemplate(PlayerCoinManager::kCoinTemplatePath, MakeCoin);
+    }
 }
 
-const char* FirstScene() { return kLoadingScene; }
+const char* FirstScene() {
+    return kLoadingScene;
+}
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #pragma once
-// The game's scenes, built in code. The application registers them with the
-// world and opens the first one.
+// The game's scenes, built in code: the loading scene (the first one) and
+// "Scene/main", and the templates they use (one coin of the coin flights).
+// The application registers them with the world and opens the first one.
 #include "platform/engine/World.h"
 
 namespace screens {

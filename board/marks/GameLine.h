@@ -1,0 +1,88 @@
+#pragma once
+// One mark view: a coloured picture laid over a found word or over a hinted
+// word's first key. The found-word lines (LinesController) pool these and set
+// them up three ways:
+//   Init       - a found word on the letter-block board: the board's colour slot
+//                of the word, placed on the word's middle block (popped from the
+//                board's lineRectStack), scale 0 for the lines to grow;
+//   RevealInit - a found word's stroke on the word-search grid, from its placement;
+//   Hint       - a hint mark over the first key of a word of the word-search grid.
+// A letter-block mark follows its block: when the block moves (a shuffle, a
+// wrong-path repair) the mark moves with it, until the mark is set up anew or
+// the block is gone.
+//
+// The fly-away (CompleteAnim, then FiboracciSprical, then LightEffect) spirals a
+// stroke onto a target and flashes it; nothing starts it in this build.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/ObjectId.h"
+#include "platform/tween/SequenceHandle.h"
+
+namespace engine::ui {
+class Image;
+}
+class PutWay;
+
+class GameLine : public engine::Component {
+  public:
+    // The template of the placeholder mark (RegisterTemplate).
+    static constexpr const char* kTemplatePath = "Board/GameLine";
+    static constexpr float LineHeightProp = 0.7f;
+    static constexpr float kBorderSeconds = 0.7f;
+    static constexpr float kFlyCloseEnough = 1.5f;
+
+    static inline float m_sDelay = 0;
+    static inline float m_sDelayAdd = 0;
+
+    // --- scene values -------------------------------------------------------------
+    engine::ui::Image* image = nullptr;
+    engine::ui::Image* Light = nullptr;
+    engine::ui::Image* Border = nullptr;
+    engine::Transform* Rt = nullptr;
+    engine::GameObject* Trailing = nullptr;
+    // Sprite paths; element 0 is used ("" or none: a plain coloured rectangle).
+    std::vector<std::string> LineSprite;
+    std::vector<std::string> BorderSprite;
+    engine::Vector3 BorderScale{1.08f, 1.5f, 1.0f};
+
+    // Registers the placeholder mark template with the current world (once per world).
+    static void RegisterTemplate();
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    void Init(const std::string& word, bool isLoaded, int lodedIndex);
+    void RevealInit(const std::string& word, const PutWay& way);
+    void Hint(const std::string& word, bool isRotated);
+
+    // (s x 0.5, s x 0.5), s = the board's letterSize; word and direction change nothing.
+    static engine::Vector2 CalcSize(const std::string& word, int dir);
+    // The shift of a stroke from its first key, back against the word's direction.
+    static engine::Vector2 LenOffset(int Dir);
+
+    void CompleteAnim(engine::Vector3 target, bool isLast);
+    void FiboracciSprical(engine::Vector3 target, bool isLast);
+    void LightEffect();
+    // A square size (r, r), r uniform in [c - 30, c], c = the rect's height clamped to 0..115.
+    static engine::Vector2 RandVector2(const engine::Transform* rect);
+
+    // Stops every animation of the mark (a mark going back to the pool).
+    void StopAnimations();
+
+    // The block this mark follows (none when it follows nothing).
+    engine::ObjectId followed() const { return follow_; }
+
+  private:
+    void SetSprite(engine::ui::Image* target, const std::vector<std::string>& sprites);
+    void ShowBorder(engine::Color color);
+    void PlaceOnBlock();
+    void FollowBlock();
+    void EndFlight(engine::Vector3 target, bool isLast);
+
+    engine::ObjectId follow_;
+    engine::SequenceHandle flight_;
+    bool flightOver_ = false;
+};

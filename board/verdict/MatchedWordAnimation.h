@@ -1,0 +1,5 @@
+#pragma once
+// A marker component without behaviour; scenes may carry it.
+#include "platform/engine/Component.h"
+
+class MatchedWordAnimation : public engine::Component {};

@@ -1,0 +1,84 @@
+#pragma once
+// Collects the blocks picked during a drag, announces the picked text while
+// the drag goes on, and on release gives the verdict: a new level word, a
+// level word found before, a bonus word, or a wrong word. Owns the verdict
+// events and the in-level combo count (stored under
+// "temp_Playing_BrilliancePointKey").
+//
+// The text of a drag is the first letter (code point) of each picked block in
+// pick order; the verdict compares it in upper case by the rules of the
+// level's language.
+//
+// New level word: onPickupNewLevelWord (its listeners in their fixed slots,
+// see NewLevelWordEvent), then MatchedWordHandler.AddWord, then cleanWords,
+// which releases the picked blocks with their success or shake animation.
+#include <string>
+#include <vector>
+
+#include "board/verdict/NewLevelWordEvent.h"
+#include "platform/engine/Event.h"
+#include "toolkit/singleton/SingleInstance.h"
+
+class WordBlocksLetter;
+
+class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {
+  public:
+    static constexpr const char* kComboKey = "temp_Playing_BrilliancePointKey";
+
+    std::vector<WordBlocksLetter*> pickupedWords;
+    // Normally empty; a tutorial sets the one word that may be spelled.
+    std::string RequestMatchWord;
+    int tempBrillianceComboPoint = 0;
+
+    engine::Event<const std::string&> onPickupWordChange;
+    engine::Event<> onPickupCorrectWord;
+    engine::Event<> onPickupWrongWord;
+    NewLevelWordEvent onPickupNewLevelWord;
+    engine::Event<const std::string&> onPickupExistedLevelWord;
+    engine::Event<const std::string&> onPickupNewDictionaryWord;
+    engine::Event<const std::string&> onPickupExistedDictionaryWord;
+    engine::Event<> onWordLengthWrong;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    int tempPlayingBrilliancePoint() const;
+    void SetTempPlayingBrilliancePoint(int value);
+
+    void AddWord(WordBlocksLetter* block);
+    void pickupWordChange();
+    void removeWord(int index);
+    void removeWord();
+    // Drops one block from the pick list without cancelling it (a step back).
+    void Forget(WordBlocksLetter* block);
+    void cleanWords();
+    void onSwipeInterrupt();
+    void onGuideViewPresent(const std::string& type);
+    void CheckOnFingerLeftScreen();
+    void Combo() { SetTempPlayingBrilliancePoint(tempPlayingBrilliancePoint() + 1); }
+    void SyncTempBrilliancePointOnLevelCompleted() { SetTempPlayingBrilliancePoint(0); }
+
+    // The picked text: first letter of each picked block, unchanged in case.
+    std::string PickedText() const;
+
+    void PickupCorrectWord() { onPickupCorrectWord.Raise(); }
+    void PickupWrongWord() { onPickupWrongWord.Raise(); }
+    void PickupNewLevelWord(const std::string& word) { onPickupNewLevelWord.Raise(word); }
+    void PickupExistedLevelWord(const std::string& word) { onPickupExistedLevelWord.Raise(word); }
+    void PickupNewDictionaryWord(const std::string& word) { onPickupNewDictionaryWord.Raise(word); }
+    void PickupExistedDictionaryWord(const std::string& word) {
+        onPickupExistedDictionaryWord.Raise(word);
+    }
+    void WordLengthWrong() { onWordLengthWrong.Raise(); }
+
+  private:
+    void Wrong();
+    void JudgeTutorialWord(const std::string& word);
+    void JudgeLevelWord(const std::string& word);
+    void JudgeBonusWord(const std::string& word);
+    void NewWordSteps(const std::string& word);
+
+    engine::Connection popupOn_ = 0, guidePresent_ = 0;
+};

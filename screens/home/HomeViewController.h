@@ -1,0 +1,45 @@
+#pragma once
+// The home screen's controller (the Home state's view controller). Before
+// the first frame it sets the wallpaper of the last played level and asks the
+// interface root, 0.5 s later, for the launch popups. Appearing fades the
+// screen in (sorting order 1 when done), refreshes the wallpaper and restarts
+// the animations of waitForPresentObjects; disappearing fades it out and
+// then drops the order to 0, switches those objects off (the first one's
+// image made transparent) and switches the screen off.
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/ObjectId.h"
+#include "screens/home/ScreenCanvasFade.h"
+#include "screens/shell/IViewControllerDelegate.h"
+#include "toolkit/singleton/SingleInstance.h"
+
+class HomeViewController : public SingleInstance<HomeViewController>,
+                           public IViewControllerDelegate {
+  public:
+    static constexpr float kLaunchPopupDelay = 0.5f;
+
+    engine::Event<> onViewWillAppear;
+    engine::Event<> onViewWillDisAppear;
+    std::vector<engine::ObjectId> waitForPresentObjects;
+    engine::ObjectId ViewCanvasGroup;
+    engine::ObjectId CanvasObject;
+    engine::ObjectId canvas;
+    engine::ObjectId bgimg;
+    float fadeOutDuration = 0.5f;
+    float fadeInDuration = 0.5f;
+
+    void Awake() override;
+    void Start() override;
+
+    void ViewWillAppear() override;
+    void ViewWillDisappear() override;
+    void setHomeBackground();
+    void ResetCanvasGroupAlpha();
+
+  private:
+    void EnableAllWaitForPresentObjects();
+    void DisableAllWaitForPresentObjects();
+
+    ScreenCanvasFade fade_;
+};

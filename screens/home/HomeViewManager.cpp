@@ -1,0 +1,95 @@
+#include "screens/home/HomeViewManager.h"
+
+#include <algorithm>
+
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/home/ScreenTexts.h"
+#include "screens/root/UIViewController.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "screens/shell/ShellServices.h"
+#include "state/data/LevelData.h"
+#include "state/progress/GameData.h"
+#include "state/progress/GameInfoHolder.h"
+
+namespace {
+
+int LevelCount() {
+    return LevelData::Instance ? LevelData::Instance->LevelCount() : 0;
+}
+
+bool AtLevelCap(const GameData& data) {
+    return data.LastPlayingLevelOrder() + 2 >= LevelCount();
+}
+
+}  // namespace
+
+std::string HomeViewManager::CaptionText() {
+    GameData* data = GameData::Instance;
+    if (!data) return {};
+    if (data->NeverPlayBefore()) {
+        return screen_texts::Shaped(
+            screen_texts::Find(&InterfaceTexts::language_play).value_or(""));
+    }
+    if (!AtLevelCap(*data)) {
+        const std::string label =
+            screen_texts::Find(&InterfaceTexts::language_level_x).value_or("");
+        return screen_texts::LevelCaption(label, data->UnlockLevel());
+    }
+    return screen_texts::Shaped(
+        screen_texts::Find(&InterfaceTexts::language_comming_soon).value_or(""));
+}
+
+void HomeViewManager::OnEnable() {
+    playBtnClick = false;
+    SetCaption();
+    ShellServices::Call(ShellServices::CancelNotification);
+}
+
+void HomeViewManager::Start() {
+    UIViewController* root = UIViewController::Instance;
+    if (!root || !root->isPopupViewAboutToShow()) return;
+    SetPlayButtonEnabled(false);
+    Invoke("EnablePlayBtn", kPopupLockSeconds, [this] { EnablePlayBtn(); });
+}
+
+void HomeViewManager::Update() {
+    if (captionPending_ && screen_texts::Loaded()) SetCaption();
+}
+
+void HomeViewManager::SetCaption() {
+    captionPending_ = !screen_texts::Loaded();
+    engine::GameObject* object = world().Get(LevelText);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    if (text) text->text = CaptionText();
+}
+
+void HomeViewManager::SetPlayButtonEnabled(bool enabled) {
+    engine::GameObject* object = world().Get(playBtn);
+    if (auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr) {
+        button->SetEnabled(enabled);
+    }
+}
+
+void HomeViewManager::EnablePlayBtn() {
+    SetPlayButtonEnabled(true);
+}
+
+void HomeViewManager::Play() {
+    if (playBtnClick) return;
+    playBtnClick = true;
+    GameData* data = GameData::Instance;
+    if (!data) return;
+    if (data->NeverPlayBefore()) data->SetNeverPlayBefore(false);
+    if (AtLevelCap(*data)) return;
+    LevelData* levels = LevelData::Instance;
+    if (levels && !levels->allLevelsData.empty() && GameInfoHolder::Instance) {
+        const int count = levels->LevelCount();
+        const int order = std::clamp(data->UnlockLevel(), 1, count);
+        GameInfoHolder::Instance->SetCurrentLevel(levels->allLevelsData[order - 1]);
+    }
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->SwitchToPlayGameScene();
+    }
+}

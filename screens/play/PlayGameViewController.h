@@ -1,0 +1,52 @@
+#pragma once
+// The play screen's controller (the GamePlay state's view controller) and
+// the hub of the play screen's events. Appearing shows the background
+// canvas, fades the screen in (sorting order 1 when done) and raises
+// onViewWillAppear as the fade starts; disappearing fades it out (then order
+// 0 and the screen switched off) and raises onViewWillDisAppear.
+//
+// Every event of this hub is passed on to the board's copy of it
+// (ScreenEvents, board/hub/ScreenHooks.h) right after its own listeners ran,
+// so the board hears the play screen without knowing this layer.
+#include "platform/engine/Event.h"
+#include "platform/engine/ObjectId.h"
+#include "screens/home/ScreenCanvasFade.h"
+#include "screens/shell/ButtonInterfaces.h"
+#include "screens/shell/IViewControllerDelegate.h"
+#include "toolkit/singleton/SingleInstance.h"
+
+class PlayGameViewController : public SingleInstance<PlayGameViewController>,
+                               public IViewControllerDelegate,
+                               public IDic,
+                               public IBonusWords {
+  public:
+    engine::Event<> onViewWillAppear;
+    engine::Event<> onViewWillDisAppear;
+    engine::Event<> handleBonusViewEvent;
+    engine::Event<> handleShuffleEvent;
+    engine::Event<> handleHintEvent;
+    engine::Event<> handleFanEvent;
+    engine::Event<> selectNewLetter;
+
+    engine::ObjectId ViewCanvasGroup;
+    engine::ObjectId CanvasObject;
+    engine::ObjectId canvas;
+    float fadeOutDuration = 0.5f;
+    float fadeInDuration = 0.5f;
+
+    void Awake() override;
+
+    void ViewWillAppear() override;
+    void ViewWillDisappear() override;
+    void OnDictionaryBtnTap() override;
+    void OnBonusWordBtnTap() override;
+
+    void BonusView();
+    void Shuffle();
+    void Hint();
+    void Fan();
+    void SelectNewLetter();
+
+  private:
+    ScreenCanvasFade fade_;
+};

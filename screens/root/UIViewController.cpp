@@ -1,0 +1,347 @@
+#include "screens/root/UIViewController.h"
+
+#include <algorithm>
+
+#include "board/hub/ScreenHooks.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "screens/shell/ButtonInterfaces.h"
+#include "screens/shell/ShellServices.h"
+#include "screens/shell/UISceneStateMachine.h"
+#include "state/app/GUIEventHandler.h"
+#include "state/app/SoundManager.h"
+#include "state/coins/CoinFlight.h"
+#include "state/config/GameConfig.h"
+#include "state/progress/GameData.h"
+#include "state/progress/GameInfoHolder.h"
+#include "toolkit/scaling/ScaleControl.h"
+#include "toolkit/widgets/UIViewAnimatableButton.h"
+
+namespace {
+
+constexpr float kDesignHeight = 1920;
+constexpr float kTopBarHeight = 140;
+constexpr float kBottomPanelFactor = 0.5494506f;
+constexpr float kBannerOffset = 32.5f;
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+template <class Interface>
+Interface* As(UISceneStateMachine* state) {
+    return dynamic_cast<Interface*>(state);
+}
+
+}  // namespace
+
+// --- creation ------------------------------------------------------------------
+
+void UIViewController::Awake() {
+    SingleInstance<UIViewController>::Awake();
+    ShellServices::EnsureResetRegistered();
+    ScreenHooks::EnsureResetRegistered();
+    SetButtonArray();
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->onPresentingSceneChange.Add(this, [this](SceneType source, SceneType destination) {
+            PrepareForView(source, destination);
+        });
+    } else {
+        engine::Log::Warning(
+            "UIViewController: no ApplicationSceneManager yet; the heads-up "
+            "buttons will not follow the screens");
+    }
+    ScreenHooks::ShowIAPViewOnCoinNotEnough = [] {
+        if (Instance) Instance->ShowIAPViewOnCoinNotEnough();
+    };
+    ScreenHooks::disableButtonOnGameComplete = [] {
+        if (Instance) Instance->disableButtonOnGameComplete();
+    };
+    onPopupViewOnScreen.Add(this, [] { ScreenEvents::onPopupViewOnScreen.Raise(); });
+    onPopupViewClear.Add(this, [] { ScreenEvents::onPopupViewClear.Raise(); });
+}
+
+void UIViewController::Start() {
+    if (GUIEventHandler* hub = GUIEventHandler::Instance) {
+        hub->onRateViewDisplay.Add(this, [this] { DisplayRateView(); });
+        hub->onEnterPlayGameView.Add(this, [this] { OnSalePopupCheckOnLevelStart(); });
+        hub->onBannerADAboutToShow.Add(this, [this] { handleBannerAdLayout(); });
+    }
+    StartCoroutine(WaitForConfigThenLayoutBanner());
+    auto& present = ScreenEvents::onGuideViewPresent;
+    auto& dismiss = ScreenEvents::onGuideViewDismiss;
+    present.Add(this, [this](const std::string& t) { OnShuffleHintGuideViewPresent(t); });
+    dismiss.Add(this, [this](const std::string& t) { OnShuffleHintGuideViewDismiss(t); });
+    present.Add(this, [this](const std::string& t) { OnHintGuideViewPresent(t); });
+    dismiss.Add(this, [this](const std::string& t) { OnHintGuideViewDismiss(t); });
+    present.Add(this, [this](const std::string& t) { OnFanGuideViewPresent(t); });
+    dismiss.Add(this, [this](const std::string& t) { OnFanGuideViewDismiss(t); });
+    present.Add(this, [this](const std::string& t) { onGuideViewPresent(t); });
+    dismiss.Add(this, [this](const std::string& t) { onGuideViewDismiss(t); });
+    layoutBottomViewRect();
+    if (GUIEventHandler* hub = GUIEventHandler::Instance) {
+        hub->testOnAdHeightChange.Add(this, [this] { test_ADHeight_change(); });
+    }
+}
+
+void UIViewController::OnDestroy() {
+    if (Instance == this) {
+        ScreenHooks::ShowIAPViewOnCoinNotEnough = nullptr;
+        ScreenHooks::disableButtonOnGameComplete = nullptr;
+    }
+    SingleInstance<UIViewController>::OnDestroy();
+}
+
+engine::Routine UIViewController::WaitForConfigThenLayoutBanner() {
+    co_await engine::WaitUntil([] { return GameConfig::Instance && GameConfig::Instance->Ready; });
+    handleBannerAdLayout();
+}
+
+void UIViewController::SetButtonArray() {
+    ButtonIndexArrayForScene = {
+        {0, 1, 3},        // Home
+        {1, 2, 3, 4, 5},  // GamePlay
+        {3},              // GameComplete
+        {1, 2, 3},        // LevelSelect
+        {1, 2, 3},        // ChapterSelect
+        {0, 1, 2, 3},     // IAP
+        {},               // Undefined
+    };
+}
+
+// --- heads-up buttons ------------------------------------------------------------------
+
+UISceneStateMachine* UIViewController::PresentedState() const {
+    ApplicationSceneManager* manager = ApplicationSceneManager::Instance;
+    return manager ? manager->PresentingSceneFSM() : nullptr;
+}
+
+void UIViewController::ActivateIfSet(engine::ObjectId id) {
+    if (engine::GameObject* object = world().Get(id)) object->SetActive(true);
+}
+
+void UIViewController::GoBack() {
+    if (!buttonCanResponse) return;
+    if (auto* state = As<IBack>(PresentedState())) state->OnBackBtnTap();
+}
+
+void UIViewController::OpenSettingPage() {
+    if (buttonCanResponse) ActivateIfSet(settingPage);
+}
+
+void UIViewController::OpenIAP() {
+    if (!buttonCanResponse) return;
+    if (ShellServices::SetShopShowNormalView) ShellServices::SetShopShowNormalView(true);
+    ActivateIfSet(IAPPage);
+}
+
+void UIViewController::InviteFriends() {
+    if (!buttonCanResponse) return;
+    if (auto* state = As<IInvite>(PresentedState())) state->OnInviteBtnTap();
+}
+
+void UIViewController::ShuffleWord() {
+    if (!buttonCanResponse) return;
+    if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect("refresh");
+    if (auto* state = As<IShuffle>(PresentedState())) state->OnShuffleBtnTap();
+}
+
+void UIViewController::TakeTheHint() {
+    if (!buttonCanResponse) return;
+    if (auto* state = As<IHint>(PresentedState())) state->OnHintBtnTap();
+}
+
+void UIViewController::TakeTheFan() {
+    if (auto* state = As<IFan>(PresentedState())) state->OnFanBtnTap();
+}
+
+void UIViewController::PlayRewardVideo() {
+    if (!buttonCanResponse) return;
+    if (auto* state = As<IVideo>(PresentedState())) state->OnVideoBtnTap();
+}
+
+void UIViewController::OpenSimpleDictionary() {
+    ActivateIfSet(simpleDictionary);
+}
+
+void UIViewController::OpenMainDictionary() {
+    ActivateIfSet(MainDictionaryPage);
+}
+
+void UIViewController::OpenBonusWordDictionary() {
+    engine::GameObject* page = world().Get(BonusWordDictionaryPage);
+    if (!page) return;
+    if (page->activeInHierarchy()) {
+        PopViewFromPresendingStack();
+        return;
+    }
+    page->SetActive(true);
+}
+
+void UIViewController::DisplayRateView() {
+    ActivateIfSet(rateView);
+}
+
+void UIViewController::ShowIAPViewOnCoinNotEnough() {
+    if (ShellServices::SetShopShowNormalView) ShellServices::SetShopShowNormalView(false);
+    ActivateIfSet(IAPPage);
+}
+
+void UIViewController::HandleSendEmail(std::function<void()> before, std::function<void()> after,
+                                       std::function<void()> afterFileCreate) {
+    if (before) beforeScreenShot.push_back(std::move(before));
+    if (after) afterScreenShot.push_back(std::move(after));
+    if (afterFileCreate) afterScreenShotFileCreate.push_back(std::move(afterFileCreate));
+    if (afterScreenShotFileCreate.empty()) return;
+    const auto calls = std::move(afterScreenShotFileCreate);
+    afterScreenShotFileCreate.clear();
+    for (const auto& call : calls)
+        call();
+}
+
+// --- gate ----------------------------------------------------------------------------------
+
+void UIViewController::DisableButtonFor(float seconds) {
+    buttonCanResponse = false;
+    Invoke("EnableButton", seconds, [this] { EnableButton(); });
+}
+
+// --- switches --------------------------------------------------------------------------------
+
+void UIViewController::EnterButton(int index) {
+    if (index < 0 || index >= static_cast<int>(ButtonAnimationController.size())) return;
+    engine::GameObject* object = world().Get(ButtonAnimationController[index]);
+    if (!object) return;
+    if (auto* button = object->GetComponent<UIViewAnimatableButton>()) button->Enter();
+}
+
+void UIViewController::EvacuateButton(int index) {
+    if (index < 0 || index >= static_cast<int>(ButtonAnimationController.size())) return;
+    engine::GameObject* object = world().Get(ButtonAnimationController[index]);
+    if (!object) return;
+    if (auto* button = object->GetComponent<UIViewAnimatableButton>()) button->Evacuate();
+}
+
+void UIViewController::PrepareForView(SceneType sourceViewType, SceneType destinationViewType) {
+    const auto list = [this](SceneType type) -> std::vector<int> {
+        const auto index = static_cast<size_t>(SceneIndex(type));
+        return index < ButtonIndexArrayForScene.size() ? ButtonIndexArrayForScene[index]
+                                                       : std::vector<int>{};
+    };
+    const std::vector<int> source = list(sourceViewType);
+    const std::vector<int> destination = list(destinationViewType);
+    for (int button : source) {
+        if (!Contains(destination, button)) EvacuateButton(button);
+    }
+    for (int button : destination) {
+        if (!Contains(source, button)) EnterButton(button);
+    }
+    if (destinationViewType != SceneType::GamePlay) return;
+    if (kLevelButton >= static_cast<int>(ButtonAnimationController.size())) return;
+    engine::GameObject* object = world().Get(ButtonAnimationController[kLevelButton]);
+    auto* levelButton = object ? object->GetComponent<UIViewAnimatableButton>() : nullptr;
+    if (!levelButton || levelButton->didEnter) return;
+    const WordLevel* level =
+        GameInfoHolder::Instance ? GameInfoHolder::Instance->currentLevel() : nullptr;
+    if (level && GameData::Instance && level->order == GameData::Instance->UnlockLevel()) {
+        levelButton->Enter();
+    }
+}
+
+// --- banner layout ---------------------------------------------------------------------------
+
+void UIViewController::layoutBottomViewRect() {
+    engine::GameObject* panel = world().Get(BottomViewRect);
+    if (!panel) return;
+    engine::Transform* rect = panel->transform();
+    const float h = rect->rect().height;
+    const float r = ScaleControl::currentRatio();
+    const bool bannerDue = ShellServices::BannerDue();
+    float height = h;
+    if (r < 1) {
+        const float banner = bannerDue ? ShellServices::BannerHeight() : 0;
+        height = (r * kDesignHeight - kTopBarHeight - banner) * kBottomPanelFactor;
+    } else if (!bannerDue) {
+        height = h * r;
+    }
+    rect->SetSizeWithCurrentAnchors(1, height);
+}
+
+void UIViewController::handleBannerAdLayout() {
+    layoutBottomViewRect();
+    engine::GameObject* panel = world().Get(BottomViewRect);
+    if (!panel) return;
+    const bool bannerDue = ShellServices::BannerDue();
+    const float y = bannerDue ? ShellServices::BannerHeight() - kBannerOffset : 0;
+    panel->transform()->SetAnchoredPosition({0, y});
+}
+
+// --- guide lifts -------------------------------------------------------------------------------
+
+void UIViewController::LiftButton(int index, bool withRaycaster) {
+    if (index < 0 || index >= static_cast<int>(ButtonAnimationController.size())) return;
+    engine::GameObject* object = world().Get(ButtonAnimationController[index]);
+    if (!object || lifts_[index].canvas != 0) return;
+    auto* canvas = object->AddComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kGuideSortingOrder;
+    lifts_[index].canvas = canvas->serial();
+    if (withRaycaster) {
+        lifts_[index].raycaster = object->AddComponent<engine::ui::GraphicRaycaster>()->serial();
+    }
+}
+
+void UIViewController::DropButton(int index) {
+    if (index < 0 || index >= kButtonCount) return;
+    GuideLift& lift = lifts_[index];
+    for (uint64_t serial : {lift.raycaster, lift.canvas}) {
+        if (engine::Component* c = world().FindComponentBySerial(serial)) world().Destroy(c);
+    }
+    lift = {};
+}
+
+void UIViewController::OnShuffleHintGuideViewPresent(const std::string& type) {
+    if (type != "ShuffleHint") return;
+    LiftButton(4, false);
+    LiftButton(5, false);
+}
+
+void UIViewController::OnShuffleHintGuideViewDismiss(const std::string& type) {
+    if (type != "ShuffleHint") return;
+    DropButton(4);
+    DropButton(5);
+}
+
+void UIViewController::OnHintGuideViewPresent(const std::string& type) {
+    if (type == "Hint") LiftButton(5, true);
+}
+
+void UIViewController::OnHintGuideViewDismiss(const std::string& type) {
+    if (type == "Hint") DropButton(5);
+}
+
+void UIViewController::OnFanGuideViewPresent(const std::string& type) {
+    if (type == "Fan") LiftButton(8, true);
+}
+
+void UIViewController::OnFanGuideViewDismiss(const std::string& type) {
+    if (type == "Fan") DropButton(8);
+}
+
+// --- coin flight
+// ------------------------------------------------------------------------------------
+
+void UIViewController::PlayCoinAnimation() {
+    engine::GameObject* place = world().Get(coinGeneratePlace);
+    engine::GameObject* target = world().Get(coinTarget);
+    if (!place || !target) return;
+    CoinFlightSettings settings = CoinFlightSettings::Reference(CoinAnimationDuration);
+    settings.parent = transform();
+    settings.generatePlace = place->transform();
+    settings.target = target->transform();
+    settings.coinTemplate = coinTemplate;
+    CoinFlight::Play(settings);
+}

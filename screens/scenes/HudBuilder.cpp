@@ -1,0 +1,161 @@
+// The heads-up buttons and the popups of the main scene.
+//
+// Heads-up buttons (the interface root's button numbers): 0 invite, 1
+// settings, 2 back, 3 the coin counter (opens the shop), 4 shuffle, 5 hint,
+// 6 rewarded video, 7 bonus words (a place only), 8 the fan button, which
+// lives on the play screen. Each of 0 .. 7 has an enter and a leave
+// animation object that the interface root restarts.
+//
+// Popups are places for the dialogs built later (daily reward, special
+// offer, settings, shop, rating, dictionaries): a titled panel with a close
+// button, registered on the popup stack while shown.
+#include <string>
+
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/complete/NextBtn.h"
+#include "screens/home/OnSaleViewController.h"
+#include "screens/root/GuiPopStackView.h"
+#include "screens/root/UIViewController.h"
+#include "screens/scenes/HudButtonMotion.h"
+#include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/SceneKit.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "state/coins/PlayerCoinManager.h"
+#include "state/progress/GameData.h"
+#include "toolkit/widgets/UIViewAnimatableButton.h"
+
+namespace screens::main_scene {
+namespace {
+
+using scene_kit::Hex;
+
+struct HudButton {
+    const char* caption;
+    engine::Vector2 anchor;
+    engine::Vector2 position;
+    void (UIViewController::*handler)();
+};
+
+const HudButton kHudButtons[] = {
+    {"INVITE", {0, 1}, {40, -40}, &UIViewController::InviteFriends},
+    {"SET", {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
+    {"BACK", {0, 1}, {40, -40}, &UIViewController::GoBack},
+    {"200", {0.5f, 1}, {0, -40}, &UIViewController::OpenIAP},
+    {"MIX", {0, 0}, {40, 1380}, &UIViewController::ShuffleWord},
+    {"HINT", {1, 0}, {-40, 1520}, &UIViewController::TakeTheHint},
+    {"VIDEO", {0, 0}, {40, 1520}, &UIViewController::PlayRewardVideo},
+    {"BONUS", {1, 1}, {-40, -170}, &UIViewController::OpenBonusWordDictionary},
+};
+
+engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
+                           engine::GameObject* button, bool show) {
+    engine::GameObject* object = parent->world().CreateGameObject(name, parent->transform());
+    auto* motion = object->AddComponent<HudButtonMotion>();
+    motion->button = button->id();
+    motion->show = show;
+    object->SetActive(false);
+    return object;
+}
+
+// Coin counter text follows the balance.
+class CoinCounter : public engine::Component {
+  public:
+    void Update() override;
+};
+
+void CoinCounter::Update() {
+    auto* text = GetComponent<engine::ui::Text>();
+    if (!text || !GameData::Instance) return;
+    const std::string value =
+        std::to_string(static_cast<long long>(GameData::Instance->CoinBalance()));
+    if (text->text != value) text->text = value;
+}
+
+engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
+                          const std::string& title, bool onSale) {
+    engine::GameObject* popup = scene_kit::Fill(parent, name);
+    scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
+    engine::GameObject* panel =
+        scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
+    scene_kit::AddImage(panel, Hex(0x2c4a6b));
+    engine::GameObject* heading =
+        scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
+    scene_kit::AddText(heading, title, 72);
+    if (onSale) {
+        popup->AddComponent<OnSaleViewController>();
+    } else {
+        popup->AddComponent<GuiPopStackView>();
+    }
+    engine::GameObject* self = popup;
+    scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), "CLOSE",
+                      nullptr, [id = self->id()] {
+                          engine::World* w = engine::World::Current();
+                          engine::GameObject* object = w ? w->Get(id) : nullptr;
+                          if (!object) return;
+                          if (auto* offer = object->GetComponent<OnSaleViewController>()) {
+                              offer->CloseView();
+                              return;
+                          }
+                          object->SetActive(false);
+                      });
+    popup->SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+void BuildHud(engine::World& world, Built& built) {
+    UIViewController* root = built.root;
+    engine::GameObject* hud = scene_kit::RootCanvas(world, "HUD", 5);
+    engine::GameObject* motions = world.CreateGameObject("Motions", hud->transform());
+    root->ButtonAnimationController.clear();
+    for (int i = 0; i < 8; ++i) {
+        const HudButton& spec = kHudButtons[i];
+        const std::string name = "Btn" + std::to_string(i);
+        engine::ui::Button* button =
+            scene_kit::Button(hud, name, spec.anchor, spec.position, {180, 110},
+                              Hex(0x000000, 0.4f), spec.caption, root,
+                              [root, handler = spec.handler] { (root->*handler)(); });
+        engine::GameObject* object = button->gameObject();
+        auto* animation = object->AddComponent<UIViewAnimatableButton>();
+        animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
+        animation->EvacuateAnimationControlObject = {
+            Motion(motions, name + "Leave", object, false)};
+        object->SetActive(false);
+        root->ButtonAnimationController.push_back(object->id());
+    }
+    // The fan button is part of the play screen and enters with it.
+    root->ButtonAnimationController.push_back(built.fanButton->id());
+    root->FanBtn = built.fanButton->id();
+    built.fanButton->GetComponent<engine::ui::Button>()->onClick.Add(
+        root, [root] { root->TakeTheFan(); });
+
+    engine::GameObject* coins = world.Get(root->ButtonAnimationController[3]);
+    coins->SetTag(ApplicationSceneManager::kCoinTargetTag);
+    coins->transform()->Find("Label")->gameObject()->AddComponent<CoinCounter>();
+    built.coinTarget = coins;
+    root->coinTarget = coins->id();
+    root->coinGeneratePlace = built.coinPlace->id();
+    root->coinTemplate = PlayerCoinManager::kCoinTemplatePath;
+    if (built.nextBtn) {
+        built.nextBtn->coinTarget = coins->id();
+        built.nextBtn->coinTemplate = PlayerCoinManager::kCoinTemplatePath;
+    }
+}
+
+void BuildPopups(engine::World& world, Built& built) {
+    UIViewController* root = built.root;
+    engine::GameObject* popups = scene_kit::RootCanvas(world, "Popups", 10);
+    root->dailyRewardPanel = Popup(popups, "DailyReward", "DAILY REWARD", false)->id();
+    root->onSaleViewObject = Popup(popups, "OnSale", "SPECIAL OFFER", true)->id();
+    root->settingPage = Popup(popups, "Settings", "SETTINGS", false)->id();
+    root->IAPPage = Popup(popups, "Shop", "SHOP", false)->id();
+    root->rateView = Popup(popups, "Rate", "RATE US", false)->id();
+    root->MainDictionaryPage = Popup(popups, "Dictionary", "DICTIONARY", false)->id();
+    root->BonusWordDictionaryPage = Popup(popups, "BonusWords", "BONUS WORDS", false)->id();
+    root->simpleDictionary = Popup(popups, "SimpleDictionary", "DICTIONARY", false)->id();
+}
+
+}  // namespace screens::main_scene

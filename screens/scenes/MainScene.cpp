@@ -1,0 +1,83 @@
+#include "screens/scenes/MainScene.h"
+
+#include "board/hub/GameController.h"
+#include "board/hub/GameEventController.h"
+#include "board/hub/GestureController.h"
+#include "board/marks/LineColor.h"
+#include "board/verdict/MatchedWordHandler.h"
+#include "board/verdict/PickupedLetterHandler.h"
+#include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
+#include "screens/root/UIViewController.h"
+#include "screens/scenes/MainSceneParts.h"
+#include "screens/shell/ApplicationController.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "state/analytics/FlurryManager.h"
+#include "state/app/GUIEventHandler.h"
+#include "state/app/GameSetting.h"
+#include "state/app/SoundManager.h"
+#include "state/coins/PlayerCoinManager.h"
+#include "state/data/LevelData.h"
+#include "state/data/WordDictionary.h"
+#include "state/lang/BackgroundControl.h"
+#include "state/progress/GameData.h"
+#include "state/progress/GameInfoHolder.h"
+#include "toolkit/prefs/GUIDateTime.h"
+
+namespace screens {
+namespace main_scene {
+
+void BuildServices(engine::World& world, Built& built) {
+    engine::GameObject* services = world.CreateGameObject("Services");
+    built.backgroundControl = services->AddComponent<BackgroundControl>();
+    services->AddComponent<LevelData>();
+    services->AddComponent<WordDictionary>();
+    services->AddComponent<GameData>();
+    services->AddComponent<GameInfoHolder>();
+    services->AddComponent<GameSetting>();
+    services->AddComponent<SoundManager>();
+    services->AddComponent<GUIEventHandler>();
+    services->AddComponent<PlayerCoinManager>();
+    services->AddComponent<GUI::GuiDateTime::GUIDateTime>();
+    services->AddComponent<FlurryManager>();
+
+    engine::GameObject* level = world.CreateGameObject("Level");
+    level->AddComponent<GameEventController>();
+    level->AddComponent<GestureController>();
+    level->AddComponent<GameController>();
+    level->AddComponent<PickupedLetterHandler>();
+    level->AddComponent<MatchedWordHandler>();
+    level->AddComponent<LineColor>();
+
+    world.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+}
+
+void BuildShell(engine::World& world, Built& built) {
+    built.manager = world.CreateGameObject("SceneManager")->AddComponent<ApplicationSceneManager>();
+    world.CreateGameObject("ApplicationController")->AddComponent<ApplicationController>();
+    built.root = world.CreateGameObject("UIRoot")->AddComponent<UIViewController>();
+    built.controllers = world.CreateGameObject("Controllers");
+}
+
+}  // namespace main_scene
+
+void BuildMainScene(engine::World& world) {
+    main_scene::Built built;
+    world.BeginBatch();
+    main_scene::BuildServices(world, built);
+    main_scene::BuildShell(world, built);
+    main_scene::BuildBackground(world, built);
+    main_scene::BuildHome(world, built);
+    main_scene::BuildPlay(world, built);
+    main_scene::BuildComplete(world, built);
+    main_scene::BuildSelectScreens(world, built);
+    main_scene::BuildHud(world, built);
+    main_scene::BuildPopups(world, built);
+    built.manager->SceneObjects = {built.home->id(), built.play->id(), built.complete->id(),
+                                   built.levelSelect->id(), built.chapterSelect->id()};
+    built.manager->BackgroundCanvas = built.background->id();
+    world.EndBatch();
+    BackgroundControl::RememberPlayLanguage();
+}
+
+}  // namespace screens

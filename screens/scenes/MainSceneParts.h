@@ -1,0 +1,43 @@
+#pragma once
+// The pieces of the main scene, built in this order by BuildMainScene: the
+// services, the scene manager and shell, the screens, the heads-up buttons
+// and the popups. Each piece records the objects that later pieces wire.
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+class ApplicationSceneManager;
+class BackgroundControl;
+class NextBtn;
+class UIViewController;
+
+namespace screens::main_scene {
+
+struct Built {
+    BackgroundControl* backgroundControl = nullptr;
+    ApplicationSceneManager* manager = nullptr;
+    UIViewController* root = nullptr;
+    engine::GameObject* controllers = nullptr;  // holder of the screen controllers
+    engine::GameObject* background = nullptr;   // the background canvas
+    engine::GameObject* home = nullptr;
+    engine::GameObject* play = nullptr;
+    engine::GameObject* complete = nullptr;
+    engine::GameObject* levelSelect = nullptr;
+    engine::GameObject* chapterSelect = nullptr;
+    engine::GameObject* fanButton = nullptr;
+    NextBtn* nextBtn = nullptr;
+    engine::GameObject* coinTarget = nullptr;
+    engine::GameObject* coinPlace = nullptr;
+};
+
+void BuildServices(engine::World& world, Built& built);
+void BuildShell(engine::World& world, Built& built);
+void BuildBackground(engine::World& world, Built& built);
+void BuildHome(engine::World& world, Built& built);
+void BuildPlay(engine::World& world, Built& built);
+void BuildComplete(engine::World& world, Built& built);
+void BuildSelectScreens(engine::World& world, Built& built);
+void BuildHud(engine::World& world, Built& built);
+void BuildPopups(engine::World& world, Built& built);
+
+}  // namespace screens::main_scene

@@ -1,0 +1,229 @@
+// The screens of the main scene: the background canvas, home, play, level
+// complete and the two selection screens. Every screen is a root canvas that
+// its state switches on; its controller sits on the "Controllers" object.
+#include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/marks/LinesController.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/complete/CompleteGameView.h"
+#include "screens/complete/CompleteLevelViewController.h"
+#include "screens/complete/CompletedLevelProgress.h"
+#include "screens/complete/NextBtn.h"
+#include "screens/home/HomeViewController.h"
+#include "screens/home/HomeViewManager.h"
+#include "screens/home/StarBtn.h"
+#include "screens/play/GameNofitication.h"
+#include "screens/play/PlayGameView.h"
+#include "screens/play/PlayGameViewController.h"
+#include "screens/play/TitleBGAnim.h"
+#include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/SceneKit.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "screens/shell/SelectChapterViewController.h"
+#include "screens/shell/SelectLevelViewController.h"
+#include "state/lang/BackgroundControl.h"
+
+namespace screens::main_scene {
+namespace {
+
+using scene_kit::Hex;
+
+const engine::Color kDark = Hex(0x1d2b3a);
+const engine::Color kPanel = Hex(0x000000, 0.25f);
+const engine::Color kAccent = Hex(0xffb628);
+const engine::Color kGreen = Hex(0x3fb55a);
+
+// A screen canvas, transparent and switched off until its state shows it.
+engine::GameObject* Screen(engine::World& world, const std::string& name, bool active) {
+    engine::GameObject* screen = scene_kit::RootCanvas(world, name, 0);
+    screen->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    screen->SetActive(active);
+    return screen;
+}
+
+engine::GameObject* TextAt(engine::GameObject* parent, const std::string& name,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           const std::string& text, int fontSize,
+                           engine::Color color = engine::Color::white()) {
+    engine::GameObject* object = scene_kit::Rect(parent, name, anchor, position, size);
+    scene_kit::AddText(object, text, fontSize, color);
+    return object;
+}
+
+template <class Controller>
+void BindCanvas(Controller* controller, engine::GameObject* screen) {
+    controller->ViewCanvasGroup = screen->id();
+    controller->CanvasObject = screen->id();
+    controller->canvas = screen->id();
+}
+
+}  // namespace
+
+void BuildBackground(engine::World& world, Built& built) {
+    engine::GameObject* background = scene_kit::RootCanvas(world, "Background", -1);
+    background->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    engine::GameObject* wallpaper = scene_kit::Fill(background, "Wallpaper");
+    engine::ui::Image* image = scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
+    background->SetActive(false);
+    built.background = background;
+    const uint64_t serial = image->serial();
+    built.backgroundControl->backgroundImage = [serial](const engine::Color& tint,
+                                                        const std::string& spritePath) {
+        engine::World* w = engine::World::Current();
+        auto* wallpaperImage = w ? w->ResolveComponent<engine::ui::Image>(serial) : nullptr;
+        if (!wallpaperImage) return;
+        wallpaperImage->color = tint;
+        wallpaperImage->SetSpritePath(spritePath);
+    };
+}
+
+void BuildHome(engine::World& world, Built& built) {
+    engine::GameObject* home = Screen(world, "Home", true);
+    built.home = home;
+    engine::GameObject* wallpaper = scene_kit::Fill(home, "Wallpaper");
+    scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
+    engine::GameObject* logo = scene_kit::Rect(home, "Logo", {0.5f, 1}, {0, -420}, {900, 260});
+    scene_kit::AddImage(logo, kPanel, false);
+    scene_kit::Label(logo, "Text", "TESSALY", 140);
+    engine::GameObject* star = scene_kit::Rect(home, "StarBtn", {0.5f, 1}, {330, -290}, {120, 120});
+    scene_kit::AddImage(star, kAccent, false);
+    star->AddComponent<StarBtn>();
+
+    auto* manager = home->AddComponent<HomeViewManager>();
+    engine::ui::Button* play = scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250},
+                                                 {560, 200}, kGreen, "PLAY", manager,
+                                                 [manager] { manager->Play(); });
+    manager->playBtn = play->gameObject()->id();
+    manager->LevelText =
+        TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -420}, {800, 100}, "", 64)->id();
+
+    auto* controller = built.controllers->AddComponent<HomeViewController>();
+    BindCanvas(controller, home);
+    controller->bgimg = wallpaper->id();
+    controller->waitForPresentObjects = {logo->id()};
+}
+
+void BuildPlay(engine::World& world, Built& built) {
+    engine::GameObject* play = Screen(world, "Play", false);
+    play->SetTag(ApplicationSceneManager::kPlayViewTag);
+    built.play = play;
+    auto* view = play->AddComponent<PlayGameView>();
+
+    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -160}, {760, 120});
+    scene_kit::AddImage(title, kPanel, false);
+    engine::GameObject* caption = scene_kit::Fill(title, "Text");
+    scene_kit::AddText(caption, "", 60);
+    view->LevelText = caption->id();
+    engine::GameObject* glow = scene_kit::Fill(title, "Glow");
+    scene_kit::AddImage(glow, engine::Color::white(), false);
+    auto* intro = play->AddComponent<TitleBGAnim>();
+    intro->titleBg = glow->id();
+
+    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -280}, {900, 80}, "", 48);
+    engine::GameObject* panel =
+        scene_kit::Rect(play, "GamePanel", {0.5f, 0}, {0, 30}, {1024, 1330});
+    view->GamePanelRect = panel->id();
+    engine::GameObject* board = scene_kit::Fill(panel, "Board");
+    engine::GameObject* lines = scene_kit::Fill(panel, "Lines");
+    auto* marks = lines->AddComponent<LinesController>();
+    marks->LinesRoot = lines->transform();
+    auto* layout = board->AddComponent<WordBlocksLetterLayout>();
+    layout->letterParent = board->transform();
+    layout->levelTextTitle = name->GetComponent<engine::ui::Text>();
+
+    engine::GameObject* complete = scene_kit::Fill(play, "CompleteLayout");
+    view->completeLayoutRect = complete->id();
+    engine::GameObject* place =
+        scene_kit::Rect(play, "CoinPlace", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    place->SetTag(ApplicationSceneManager::kCoinGenerationPlaceTag);
+    built.coinPlace = place;
+
+    engine::GameObject* toast = scene_kit::Rect(play, "Toast", {0.5f, 1}, {0, 130}, {800, 120});
+    auto* note = toast->AddComponent<GameNofitication>();
+    scene_kit::AddImage(toast, kDark, false);
+    note->img = toast->id();
+    note->content = scene_kit::Fill(toast, "Text")->id();
+    scene_kit::AddText(world.Get(note->content), "", 48);
+
+    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -120}, {200, 100}, kPanel, "MAP", view,
+                      [view] { view->SelectChapter(); });
+    auto* controller = built.controllers->AddComponent<PlayGameViewController>();
+    BindCanvas(controller, play);
+    // Its click goes to the interface root (BuildHud).
+    engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 0}, {-40, 1380}, {160, 120},
+                                                kAccent, "FAN", nullptr, nullptr);
+    built.fanButton = fan->gameObject();
+}
+
+void BuildComplete(engine::World& world, Built& built) {
+    engine::GameObject* complete = Screen(world, "Complete", false);
+    built.complete = complete;
+    auto* view = complete->AddComponent<CompleteGameView>();
+
+    engine::GameObject* title = TextAt(complete, "Title", {0.5f, 1}, {0, -360}, {900, 180},
+                                       "LEVEL COMPLETE", 96);
+    engine::GameObject* progress =
+        scene_kit::Rect(complete, "Progress", {0.5f, 0.5f}, {0, 200}, {800, 160});
+    auto* chapter = progress->AddComponent<CompletedLevelProgress>();
+    engine::GameObject* bar = scene_kit::Rect(progress, "Bar", {0.5f, 0.5f}, {0, 0}, {800, 60});
+    scene_kit::AddImage(bar, kPanel, false);
+    engine::GameObject* fill = scene_kit::Fill(bar, "Fill");
+    engine::ui::Image* fillImage = scene_kit::AddImage(fill, kAccent, false);
+    fillImage->type = engine::ui::ImageType::Filled;
+    fillImage->fillMethod = engine::FillMethod::Horizontal;
+    engine::GameObject* count = TextAt(bar, "Count", {0.5f, 0.5f}, {0, 0}, {300, 60}, "", 44);
+    engine::GameObject* badge =
+        scene_kit::Rect(progress, "Badge", {0.5f, 0.5f}, {0, 0}, {600, 140});
+    scene_kit::AddImage(badge, kAccent, false);
+    engine::GameObject* badgeText = scene_kit::Fill(badge, "Text");
+    scene_kit::AddText(badgeText, "CHAPTER COMPLETE", 60);
+    badge->SetActive(false);
+    chapter->seriesNameProgressText = count->id();
+    chapter->progressFillImage = fill->id();
+    chapter->progressObject = bar->id();
+    chapter->seriesCompletedObject = badge->id();
+    chapter->seriesCompletedText = badgeText->id();
+
+    engine::GameObject* words =
+        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -60}, {900, 120}, "WELL DONE!", 72);
+    engine::ui::Button* next = scene_kit::Button(complete, "NextBtn", {0.5f, 0.5f}, {0, -400},
+                                                 {560, 200}, kGreen, "", view,
+                                                 [view] { view->Continue(); });
+    engine::GameObject* nextObject = next->gameObject();
+    auto* nextBtn = nextObject->AddComponent<NextBtn>();
+    engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");
+    scene_kit::AddText(nextFace, "NEXT", 72);
+    engine::GameObject* collectFace = scene_kit::Fill(nextObject, "Collect");
+    scene_kit::AddText(collectFace, "COLLECT", 72);
+    collectFace->SetActive(false);
+    nextBtn->nextTextObj = nextFace->id();
+    nextBtn->collectObj = collectFace->id();
+    nextBtn->coinGeneratePlace = nextObject->id();
+    built.nextBtn = nextBtn;
+
+    view->objects = {title->id(), progress->id(), words->id(), nextObject->id()};
+    view->nextBtnObject = nextObject->id();
+    for (engine::ObjectId id : view->objects)
+        world.Get(id)->SetActive(false);
+
+    auto* controller = built.controllers->AddComponent<CompleteLevelViewController>();
+    BindCanvas(controller, complete);
+    view->controller = controller;
+}
+
+void BuildSelectScreens(engine::World& world, Built& built) {
+    engine::GameObject* level = Screen(world, "LevelSelect", false);
+    scene_kit::Label(level, "Text", "LEVELS", 96);
+    built.levelSelect = level;
+    BindCanvas(built.controllers->AddComponent<SelectLevelViewController>(), level);
+
+    engine::GameObject* chapter = Screen(world, "ChapterSelect", false);
+    scene_kit::Label(chapter, "Text", "CHAPTERS", 96);
+    built.chapterSelect = chapter;
+    BindCanvas(built.controllers->AddComponent<SelectChapterViewController>(), chapter);
+}
+
+}  // namespace screens::main_scene

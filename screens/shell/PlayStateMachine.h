@@ -1,0 +1,27 @@
+#pragma once
+// The play state: back goes home; the tool buttons become the play screen's
+// tool events, which the board handles; dictionary and bonus-word taps go to
+// the play screen's controller.
+#include "screens/shell/ButtonInterfaces.h"
+#include "screens/shell/UISceneStateMachine.h"
+
+class PlayStateMachine : public UISceneStateMachine,
+                         public IBack,
+                         public IDic,
+                         public IHint,
+                         public IBonusWords,
+                         public IShuffle,
+                         public IVideo,
+                         public IFan {
+  public:
+    PlayStateMachine()
+        : UISceneStateMachine(SceneType::GamePlay, PublishedController(SceneType::GamePlay)) {}
+
+    void OnBackBtnTap() override;
+    void OnDictionaryBtnTap() override;
+    void OnHintBtnTap() override;
+    void OnBonusWordBtnTap() override;
+    void OnShuffleBtnTap() override;
+    void OnVideoBtnTap() override;
+    void OnFanBtnTap() override;
+};

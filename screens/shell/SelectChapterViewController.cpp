@@ -1,0 +1,27 @@
+#include "screens/shell/SelectChapterViewController.h"
+
+#include "platform/engine/World.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "screens/shell/UISceneStateMachine.h"
+
+void SelectChapterViewController::Awake() {
+    SingleInstance<SelectChapterViewController>::Awake();
+    UISceneStateMachine::SetControllerLookup(SceneType::ChapterSelect,
+                                             []() -> IViewControllerDelegate* { return Instance; });
+    Invoke("HideChapterSelectCanvas", kHideCanvasDelay, [this] { HideChapterSelectCanvas(); });
+}
+
+void SelectChapterViewController::ViewWillAppear() {
+    if (ApplicationSceneManager::Instance)
+        ApplicationSceneManager::Instance->HideBackgroundCanvas();
+    FadeInCanvasGroup(*this, kAppearDelay);
+}
+
+void SelectChapterViewController::ViewWillDisappear() {
+    FadeOutCanvasGroup(*this);
+}
+
+void SelectChapterViewController::HideChapterSelectCanvas() {
+    if (isShown()) return;
+    if (engine::GameObject* object = world().Get(CanvasObject)) object->SetActive(false);
+}

@@ -1,0 +1,149 @@
+// The touch gate, the hub's wiring and the end of a level.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "board/hub/ScreenHooks.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
+#include "state/progress/GameData.h"
+
+namespace board_test {
+namespace {
+
+class GateTest : public BoardFixture {
+  protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        UseLevels({"HORSE;CAT---Test", "CAKE;PIE;JAM---Sweet"});
+        PlaceWords(2, 5, {{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, {{1, 0}, {1, 1}, {1, 2}}});
+        hub->onFingerLeftScreen.Add([this] { ++fingerLeft; });
+        hub->onAddAnchorPoint.Add([this](engine::Vector3, bool) { ++anchors; });
+    }
+
+    // A button at the bottom-left corner of the screen (window pixels).
+    engine::Vector2 MakeButton() {
+        engine::GameObject* button =
+            world().CreateUIObject("Button", world().Find("Canvas")->transform());
+        button->transform()->SetAnchors({0, 0}, {0, 0});
+        button->transform()->SetSizeDelta({100, 100});
+        button->transform()->SetAnchoredPosition({50, 50});
+        button->AddComponent<engine::ui::Image>();
+        Frame();
+        return {50, static_cast<float>(engine::Screen::height()) - 50};
+    }
+
+    int fingerLeft = 0;
+    int anchors = 0;
+};
+
+TEST_F(GateTest, APressOverAnInterfaceElementStartsNothing) {
+    const engine::Vector2 button = MakeButton();
+    input.Push(engine::InputEvent::MouseDown(button));
+    input.Push(engine::InputEvent::MouseUp(button));
+    Frame();
+    EXPECT_FALSE(gate->Pressed);
+    EXPECT_EQ(anchors, 0);
+    EXPECT_EQ(fingerLeft, 0);
+}
+
+TEST_F(GateTest, APressAwayFromTheInterfaceStartsADragAndItsReleaseEndsIt) {
+    input.Push(engine::InputEvent::MouseDown({5, 5}));
+    Frame();
+    EXPECT_TRUE(gate->Pressed);
+    EXPECT_EQ(anchors, 1);
+    Release();
+    EXPECT_FALSE(gate->Pressed);
+    EXPECT_EQ(fingerLeft, 1);
+}
+
+TEST_F(GateTest, AReleaseWhileBlockedEndsTheDragOnceTheBlockLifts) {
+    Press(BlockAt(0, 0));
+    MoveTo(BlockAt(0, 1));
+    ScreenEvents::onPopupViewOnScreen.Raise();
+    // The popup interrupts the pick.
+    EXPECT_TRUE(picker->pickupedWords.empty());
+    Release();
+    Frame();
+    EXPECT_TRUE(gate->Pressed);
+    EXPECT_EQ(fingerLeft, 0);
+
+    ScreenEvents::onPopupViewClear.Raise();
+    Frame();
+    Frame();
+    EXPECT_FALSE(gate->Pressed);
+    EXPECT_EQ(fingerLeft, 1);
+    EXPECT_TRUE(WordBlocksLetterLayout::selectedLetters.empty());
+}
+
+TEST_F(GateTest, GuidesBlockTheBoardExceptTheFirstPlayGuides) {
+    struct Case {
+        const char* guide;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"FirstEnterGame1", false}, {"FirstEnterGame2", false}, {"SecondEnterGame", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guide);
+        ScreenEvents::onGuideViewPresent.Raise(c.guide);
+        EXPECT_EQ(gate->disableGesture, c.blocks);
+        ScreenEvents::onGuideViewDismiss.Raise(c.guide);
+        EXPECT_FALSE(gate->disableGesture);
+    }
+}
+
+TEST_F(GateTest, BlockedByTheLastWordTheLevelEndAndThePlayScreenLeaving) {
+    const std::function<void()> blockers[] = {
+        [this] { hub->WordCollectCompleted(); },
+        [this] { hub->LevelCompleted(); },
+        [] { ScreenEvents::onViewWillDisAppear.Raise(); },
+        [this] { gate->DisableButtonFor(0.5f); },
+    };
+    for (const auto& block : blockers) {
+        gate->disableGesture = false;
+        block();
+        EXPECT_TRUE(gate->disableGesture);
+    }
+    Advance(0.6);
+    EXPECT_FALSE(gate->disableGesture);
+}
+
+TEST_F(GateTest, AnimationEndWithWordsMissingDoesNothing) {
+    int completed = 0;
+    hub->onLevelCompleted.Add([&] { ++completed; });
+    words->AddWord("HORSE");
+    hub->OnAddWordAnimationComplete();
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater) {
+    int completed = 0, screens = 0;
+    hub->onLevelCompleted.Add([&] { ++completed; });
+    ScreenHooks::SwitchToCompleteGameScene = [&] { ++screens; };
+    words->AddWord("HORSE");
+    words->AddWord("CAT");
+    hub->OnAddWordAnimationComplete();
+    hub->OnAddWordAnimationComplete();
+    gameController->checkCompletedWord();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(data->LastPlayingLevelOrder(), 2);
+    Advance(0.45);
+    EXPECT_EQ(screens, 0);
+    Advance(0.1);
+    EXPECT_EQ(screens, 1);
+}
+
+TEST_F(GateTest, HubWiresTheScreenHooksInOrder) {
+    std::vector<std::string> calls;
+    ScreenHooks::disableButtonOnGameComplete = [&] { calls.push_back("buttons"); };
+    ScreenHooks::OnLevelCompleted = [&] { calls.push_back("scene"); };
+    ScreenHooks::ShowIAPViewOnCoinNotEnough = [&] { calls.push_back("shop"); };
+    hub->WordCollectCompleted();
+    hub->FailToHint();
+    hub->FailToFan();
+    hub->FailToShuffle();
+    EXPECT_THAT(calls, ::testing::ElementsAre("buttons", "scene", "shop", "shop", "shop"));
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,70 @@
+// One walk-and-check attempt must not touch the heap. Global operator new is
+// replaced in this test program to count allocations while a scope asks.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "board/layout/BlockLayoutGenerator.h"
+#include "board/layout/LetterGraph.h"
+#include "platform/engine/Random.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+TEST(LayoutAttempt, WalkAndChecksAllocateNothing) {
+    const std::vector<std::string> words = {"CROW",    "GOOSE",  "ROBIN",  "DUCK",
+                                            "SPARROW", "PARROT", "OSTRICH"};
+    BlockLayoutGenerator generator;
+    generator.StartLevel(words, BoardSize::CalLetterSize(words, 50));
+    engine::Random::InitState(1);
+    LetterMap map = LetterGraph::GetLetterMap();
+
+    long walked = 0;
+    counting = true;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        LetterGraph::Clear(map);
+        if (!generator.CalLevelLayout2(map)) continue;
+        ++walked;
+        generator.CheckoutLayout(map);
+        generator.CalWeight2(map);
+    }
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(walked, 0);
+}
+
+}  // namespace

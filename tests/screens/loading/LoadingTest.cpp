@@ -1,0 +1,132 @@
+#include "screens/loading/Loading.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "state/config/GameConfig.h"
+#include "state/lang/BackgroundControl.h"
+#include "state/progress/GameData.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+// The loading screen alone: no configuration object, so the test reports the
+// start-up work itself; "Scene/main" records when it is opened.
+class LoadingTest : public testing_support::WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        world().RegisterScene(Loading::kMainScene, [this](engine::World& w) {
+            mainOpenedAt_ = w.time().time;
+            w.CreateGameObject("Main");
+        });
+    }
+
+    Loading* MakeLoading() {
+        engine::GameObject* canvas = world().CreateUIObject("Loading");
+        bar_ = world().CreateUIObject("Bar", canvas->transform())->AddComponent<engine::ui::Image>();
+        bar_->type = engine::ui::ImageType::Filled;
+        bar_->fillAmount = 0;
+        wallpaper_ =
+            world().CreateUIObject("Wallpaper", canvas->transform())->AddComponent<engine::ui::Image>();
+        auto* loading = canvas->AddComponent<Loading>();
+        loading->loadingprocess = bar_->gameObject()->id();
+        loading->bgimg = wallpaper_->gameObject()->id();
+        loading->canvas = canvas->id();
+        return loading;
+    }
+
+    static void FinishStartup() {
+        Loading::CountConfigurationDone();
+        Loading::CountPlayerDataDone();
+        ++Loading::initflag;
+    }
+
+    engine::ui::Image* bar_ = nullptr;
+    engine::ui::Image* wallpaper_ = nullptr;
+    double mainOpenedAt_ = -1;
+};
+
+TEST_F(LoadingTest, WorkDoneAtOnceStillStepsOnceThenLoadsWithinOneAndAHalfSeconds) {
+    MakeLoading();
+    FinishStartup();
+    Advance(0.21);  // the first step: 0.1 s wait, 0.1 s fill
+    EXPECT_NEAR(Loading::currentprogress, 1.0f / 60.0f, 1e-6);
+    EXPECT_LT(mainOpenedAt_, 0);
+    Advance(1.6);
+    ASSERT_GE(mainOpenedAt_, 0);
+    EXPECT_GE(mainOpenedAt_, 0.2 + 1.0 - 0.05);
+    EXPECT_LE(mainOpenedAt_, 0.2 + 1.5 + 0.05);
+    EXPECT_EQ(world().activeSceneName(), Loading::kMainScene);
+}
+
+TEST_F(LoadingTest, EachStartupReportCountsOnceWhateverTheOrder) {
+    MakeLoading();
+    // The fetch's time limit and its download's end both report; the pull has not.
+    Loading::CountConfigurationDone();
+    Loading::CountConfigurationDone();
+    ++Loading::initflag;
+    EXPECT_EQ(Loading::completeflag, 1);
+    Advance(3);
+    EXPECT_LT(mainOpenedAt_, 0) << "the pull is still running";
+    Loading::CountPlayerDataDone();
+    Loading::CountPlayerDataDone();
+    EXPECT_EQ(Loading::completeflag, 2);
+    Advance(2);
+    EXPECT_GE(mainOpenedAt_, 0);
+}
+
+TEST_F(LoadingTest, WaitsForTheInitEventAsWellAsBothReports) {
+    MakeLoading();
+    Loading::CountConfigurationDone();
+    Loading::CountPlayerDataDone();
+    Advance(3);
+    EXPECT_LT(mainOpenedAt_, 0);
+    ++Loading::initflag;
+    Advance(2);
+    EXPECT_GE(mainOpenedAt_, 0);
+}
+
+TEST_F(LoadingTest, AConfigurationThatNeverInitialisesKeepsTheBarWithinItsRange) {
+    MakeLoading();
+    Loading::CountConfigurationDone();
+    Loading::CountPlayerDataDone();
+    Advance(20);  // about 100 steps of 1/60
+    EXPECT_LT(mainOpenedAt_, 0);
+    EXPECT_FLOAT_EQ(Loading::currentprogress, 1.0f);
+    EXPECT_LE(bar_->fillAmount, 1.0f);
+    ++Loading::initflag;
+    Advance(2);
+    EXPECT_GE(mainOpenedAt_, 0);
+    EXPECT_FLOAT_EQ(bar_->fillAmount, 1.0f);
+}
+
+TEST_F(LoadingTest, PlayerDataPullSeamReportsThroughItsCompletion) {
+    std::function<void()> finishPull;
+    bool firstStart = false;
+    Loading::PlayerDataPull = [&](bool first, std::function<void()> done) {
+        firstStart = first;
+        finishPull = std::move(done);
+    };
+    MakeLoading();
+    Frame();
+    ASSERT_TRUE(GameConfig::PullPlayerData);
+    GameConfig::PullPlayerData(true);
+    EXPECT_TRUE(firstStart);
+    EXPECT_EQ(Loading::completeflag, 0);
+    finishPull();
+    EXPECT_EQ(Loading::completeflag, 1);
+}
+
+TEST_F(LoadingTest, ShowsTheWallpaperOfTheLastPlayedLevelAndCountsTheLaunch) {
+    engine::PlayerPrefs::SetInt(GameData::lastPlayingLevelOrderKey, 12);
+    const int opens = GameData::GetGameOpenCount();
+    MakeLoading();
+    Frame();
+    EXPECT_EQ(wallpaper_->spritePath(),
+              "bg/wallpaper" + std::to_string(BackgroundControl::bgIdxByLevel(12)));
+    EXPECT_EQ(GameData::GetGameOpenCount(), opens + 1);
+}
+
+}  // namespace
