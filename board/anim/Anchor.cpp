@@ -43,8 +43,8 @@ void Anchor::SetAnchorState(int type, engine::Color imageColor, float offset, bo
     } else {
         SetSprite(anchorImage, anchorImageSprite[type - 1]);
         if (anchorRect) {
-            anchorRect->SetAnchoredPosition({type == 1 || type == 3 ? left : right,
-                                             type == 1 || type == 2 ? top : bottom});
+            anchorRect->SetAnchoredPosition(
+                {type == 1 || type == 3 ? left : right, type == 1 || type == 2 ? top : bottom});
         }
         const bool upper = type == 1 || type == 2;
         Show(HeightLightImage, upper);

@@ -95,8 +95,8 @@ engine::GameObject* MakeAnchor(engine::World& world, engine::Transform* parent) 
     engine::GameObject* image = world.CreateUIObject("Image", root->transform());
     image->transform()->Stretch();
     piece->anchorImage = Picture(image, engine::Color::white(), true);
-    piece->anchorImageSprite = {"Board/Joint/corner1", "Board/Joint/corner2",
-                                "Board/Joint/corner3", "Board/Joint/corner4"};
+    piece->anchorImageSprite = {"Board/Joint/corner1", "Board/Joint/corner2", "Board/Joint/corner3",
+                                "Board/Joint/corner4"};
     piece->HeightLightImageSprite = {"Board/Joint/corner_light1", "Board/Joint/corner_light2"};
     piece->ShadowImageSprite = {"Board/Joint/corner_shadow3"};
     world.EndBatch();
@@ -139,8 +139,10 @@ void Give(ObjectPoolSimple* pool, engine::Component* piece) {
 void RegisterTemplates() {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    if (!world->HasTemplate(kSucceedObjTemplate)) world->RegisterTemplate(kSucceedObjTemplate, MakeBridge);
-    if (!world->HasTemplate(kSucceedObj2Template)) world->RegisterTemplate(kSucceedObj2Template, MakeFiller);
+    if (!world->HasTemplate(kSucceedObjTemplate))
+        world->RegisterTemplate(kSucceedObjTemplate, MakeBridge);
+    if (!world->HasTemplate(kSucceedObj2Template))
+        world->RegisterTemplate(kSucceedObj2Template, MakeFiller);
     if (!world->HasTemplate(kAnchorTemplate)) world->RegisterTemplate(kAnchorTemplate, MakeAnchor);
 }
 

@@ -3,6 +3,7 @@
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameEventController.h"
 #include "board/hub/ScreenHooks.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 
@@ -67,8 +68,9 @@ void GestureController::Update() {
 
 void GestureController::Press() {
     Pressed = true;
+    // Window pixels (y downward) to screen space (y upward), the root canvas's space.
     const engine::Vector2 pointer = engine::Input::mousePosition();
-    engine::Vector3 local{pointer.x, pointer.y, 0};
+    engine::Vector3 local{pointer.x, static_cast<float>(engine::Screen::height()) - pointer.y, 0};
     if (targetRect) local = targetRect->InverseTransformPoint(local);
     if (GameEventController* hub = GameEventController::Instance) {
         hub->AddAnchorPoint(engine::Vector3{local.x, local.y, 1}, true);

@@ -23,8 +23,7 @@ void FlyBonusWordController::OnDisable() {
 
 void FlyBonusWordController::CreateContainers(int count) {
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* box =
-            world().CreateUIObject("Letter" + std::to_string(i), transform());
+        engine::GameObject* box = world().CreateUIObject("Letter" + std::to_string(i), transform());
         box->transform()->SetSizeDelta({WordBlocksLetterLayout::kReferenceLetterSize,
                                         WordBlocksLetterLayout::kReferenceLetterSize});
         engine::GameObject* label = world().CreateUIObject("Text", box->transform());
@@ -66,8 +65,7 @@ void FlyBonusWordController::EndFlight() {
     if (done) done();
 }
 
-void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word,
-                                                 engine::Transform* target,
+void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine::Transform* target,
                                                  std::function<void()> callback) {
     if (flying_) EndFlight();
     for (engine::Transform* box : wordTextRect) {
@@ -98,8 +96,8 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word,
         if (!box) continue;
         const WordBlocksLetter* block = handler->pickupedWords[i];
         engine::Transform* from = block && block->letterBG ? block->letterBG->transform()
-                                  : block                   ? block->transform()
-                                                            : box;
+                                  : block                  ? block->transform()
+                                                           : box;
         box->SetPosition(from->position());
         box->SetSizeDelta({size, size});
         engine::tw::DOKill(box);

@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* kResetCall = "ResetPickupWord";
 
-WordBlocksLetterLayout* Board() { return WordBlocksLetterLayout::Existing(); }
+WordBlocksLetterLayout* Board() {
+    return WordBlocksLetterLayout::Existing();
+}
 
 bool WholeWordShown() {
     const WordBlocksLetterLayout* board = Board();
@@ -44,7 +46,8 @@ PickupLetterTextController* PickupLetterTextController::Current() {
 void PickupLetterTextController::Start() {
     ScreenHooks::EnsureResetRegistered();
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
-        handler->onPickupWordChange.Add(this, [this](const std::string& w) { UpdatePickupWord(w); });
+        handler->onPickupWordChange.Add(this,
+                                        [this](const std::string& w) { UpdatePickupWord(w); });
         handler->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::MarksAndLabel, this,
                                           [this](const std::string& w) { PickupCorrectWord(w); });
         handler->onPickupNewDictionaryWord.Add(

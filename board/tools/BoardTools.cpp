@@ -49,7 +49,9 @@ State& state() {
     return s;
 }
 
-engine::World* CurrentWorld() { return engine::World::Current(); }
+engine::World* CurrentWorld() {
+    return engine::World::Current();
+}
 
 engine::Transform* TransformOf(engine::ObjectId id) {
     engine::World* world = CurrentWorld();
@@ -79,7 +81,9 @@ void PlaySound(const char* name) {
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
 }
 
-float Balance() { return GameData::Instance ? GameData::Instance->CoinBalance() : 0.0f; }
+float Balance() {
+    return GameData::Instance ? GameData::Instance->CoinBalance() : 0.0f;
+}
 
 float HintPrice() {
     const float factor = GameData::Instance ? GameData::Instance->HintCostMultiply() : 1.0f;
@@ -164,19 +168,19 @@ int StoredWholeWord() {
 // The word's next block to reveal, or a completion, or nothing.
 std::optional<HintChoice> ChooseIn(const std::vector<BlockFlags>& blocks, int word,
                                    bool mayComplete) {
-    const auto next = std::find_if(blocks.begin(), blocks.end(),
-                                   [](const BlockFlags& b) { return !b.hinted; });
+    const auto next =
+        std::find_if(blocks.begin(), blocks.end(), [](const BlockFlags& b) { return !b.hinted; });
     if (next == blocks.end()) {
-        const bool anyFound = std::any_of(blocks.begin(), blocks.end(),
-                                          [](const BlockFlags& b) { return b.found; });
+        const bool anyFound =
+            std::any_of(blocks.begin(), blocks.end(), [](const BlockFlags& b) { return b.found; });
         if (mayComplete && !blocks.empty() && !anyFound) {
             return HintChoice{HintChoice::Kind::Complete, word, -1, false};
         }
         return std::nullopt;
     }
     if (next->found) return std::nullopt;
-    const bool last = std::none_of(next + 1, blocks.end(),
-                                   [](const BlockFlags& b) { return !b.hinted; });
+    const bool last =
+        std::none_of(next + 1, blocks.end(), [](const BlockFlags& b) { return !b.hinted; });
     return HintChoice{HintChoice::Kind::Reveal, word, static_cast<int>(next - blocks.begin()),
                       last};
 }
@@ -205,13 +209,19 @@ bool WordFound(const WordBlocksLetterLayout& board, int word) {
     return (*blocks)[std::min<size_t>(1, blocks->size() - 1)]->isRightWord;
 }
 
-PickupLetterTextController* Label() { return PickupLetterTextController::Current(); }
+PickupLetterTextController* Label() {
+    return PickupLetterTextController::Current();
+}
 
 }  // namespace
 
-Scene& scene() { return state().scene; }
+Scene& scene() {
+    return state().scene;
+}
 
-bool IsCompletingWord() { return state().completing >= 0; }
+bool IsCompletingWord() {
+    return state().completing >= 0;
+}
 
 // --- choice ----------------------------------------------------------------------------
 
@@ -269,15 +279,14 @@ void RandomRevealOneLetter(WordBlocksLetterLayout& board) {
     if (block) RevealOneLetterAction(board, choice->word, block, choice->last);
 }
 
-void RevealOneLetterAction(WordBlocksLetterLayout& board, int wordIndex,
-                           WordBlocksLetter* foundWbl, bool wordcompele) {
+void RevealOneLetterAction(WordBlocksLetterLayout& board, int wordIndex, WordBlocksLetter* foundWbl,
+                           bool wordcompele) {
     if (!foundWbl) return;
     if (GameEventController::Instance) GameEventController::Instance->PlayerUseHint();
     if (HintParticle* dot = MakeDot(board.transform())) {
         const engine::Vector3 start = PositionOr(state().scene.hintRect, board);
-        const engine::Vector3 end = foundWbl->letterBG
-                                        ? foundWbl->letterBG->transform()->position()
-                                        : foundWbl->transform()->position();
+        const engine::Vector3 end = foundWbl->letterBG ? foundWbl->letterBG->transform()->position()
+                                                       : foundWbl->transform()->position();
         state().flights.push_back({dot->gameObject()->id(), foundWbl->gameObject()->id()});
         dot->Hint(start, end, foundWbl, [] {
             if (WordBlocksLetterLayout* live = WordBlocksLetterLayout::Existing()) {
@@ -379,7 +388,8 @@ void OnTestBtnClick(WordBlocksLetterLayout& board) {
     board.wordAnimPlay = true;
     for (int w = 0; w < static_cast<int>(board.levelWords.size()); ++w) {
         if (WordFound(board, w)) continue;
-        for (WordBlocksLetter* block : GetWordBlocksLetters(board, w)) block->AddLetter();
+        for (WordBlocksLetter* block : GetWordBlocksLetters(board, w))
+            block->AddLetter();
         board.StartCoroutine(UpdateFlag(board));
         return;
     }

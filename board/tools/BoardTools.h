@@ -74,13 +74,12 @@ std::optional<HintChoice> ChooseHintLetter(const std::vector<std::vector<BlockFl
 void RandomRevealOneLetter(WordBlocksLetterLayout& board);
 // First word, in index order, with a hinted block; -1 if none.
 int HasAnyHintLetter(const WordBlocksLetterLayout& board);
-void RevealOneLetterAction(WordBlocksLetterLayout& board, int wordIndex,
-                           WordBlocksLetter* foundWbl, bool wordcompele);
+void RevealOneLetterAction(WordBlocksLetterLayout& board, int wordIndex, WordBlocksLetter* foundWbl,
+                           bool wordcompele);
 // Completes a word whose last block was hinted (0.8 s later).
 engine::Routine HintSucced(WordBlocksLetterLayout& board, int wordIndex);
 void RandomRevealOneWord(WordBlocksLetterLayout& board);
-std::vector<WordBlocksLetter*> GetWordBlocksLetters(const WordBlocksLetterLayout& board,
-                                                    int index);
+std::vector<WordBlocksLetter*> GetWordBlocksLetters(const WordBlocksLetterLayout& board, int index);
 void OnTestBtnClick(WordBlocksLetterLayout& board);
 engine::Routine UpdateFlag(WordBlocksLetterLayout& board);
 

@@ -56,8 +56,7 @@ engine::GameObject* MakeDot(engine::World& world, engine::Transform* parent) {
 }
 
 // The block is still the one the hint was bought for: same cell, not found.
-bool StillHintable(const WordBlocksLetter* block, const LetterVertex* cell, int word,
-                   int letter) {
+bool StillHintable(const WordBlocksLetter* block, const LetterVertex* cell, int word, int letter) {
     return block && !block->isRightWord && block->myLetterVertex == cell && cell &&
            cell->belongIndex == word && cell->wordIndex == letter;
 }
@@ -71,17 +70,18 @@ void HintParticle::RegisterTemplate() {
 }
 
 void HintParticle::Awake() {
-    static const bool registered = engine::ResetRegistry::Add(
-        "board:HintParticle", [] { FirstKeyPositionHook = nullptr; });
+    static const bool registered =
+        engine::ResetRegistry::Add("board:HintParticle", [] { FirstKeyPositionHook = nullptr; });
     (void)registered;
 }
 
 float HintParticle::PixelsPerWorldUnit() {
-    return std::max(1.0f, static_cast<float>(engine::Screen::height()) / kWorldUnitsPerScreenHeight);
+    return std::max(1.0f,
+                    static_cast<float>(engine::Screen::height()) / kWorldUnitsPerScreenHeight);
 }
 
-std::array<engine::Vector3, HintParticle::kPathPoints> HintParticle::FlightPath(
-    engine::Vector3 S, engine::Vector3 E) {
+std::array<engine::Vector3, HintParticle::kPathPoints> HintParticle::FlightPath(engine::Vector3 S,
+                                                                                engine::Vector3 E) {
     const engine::Vector3 C{E.x, S.y, E.z};
     std::array<engine::Vector3, kPathPoints> points{};
     for (int i = 0; i < kPathPoints; ++i) {
@@ -165,4 +165,6 @@ void HintParticle::WholeWordHint(engine::Vector3 StartPos, engine::Vector3 endPo
     });
 }
 
-void HintParticle::CloseDot() { world().Destroy(gameObject()); }
+void HintParticle::CloseDot() {
+    world().Destroy(gameObject());
+}

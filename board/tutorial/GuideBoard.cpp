@@ -42,7 +42,9 @@ std::string Misfit(const std::vector<std::string>& words, const GuideLayoutTable
 
 }  // namespace
 
-bool UsesGuideLayout() { return !engine::PlayerPrefs::HasKey(GameData::firstPlayLevel1Key); }
+bool UsesGuideLayout() {
+    return !engine::PlayerPrefs::HasKey(GameData::firstPlayLevel1Key);
+}
 
 bool GuideLayout(WordBlocksLetterLayout& board) {
     const std::vector<std::string>& words = board.levelWords;
@@ -64,6 +66,8 @@ bool GuideLayout(WordBlocksLetterLayout& board) {
                 .Take(letters[j], static_cast<int>(i), static_cast<int>(j));
         }
     }
+    board.ReturnAllCell();
+    board.wordLayoutDic.Clear();
     LetterGraph::letterMap = map;
     board.LayoutAction();
     return true;
@@ -83,7 +87,8 @@ void EnableGuideWord(WordBlocksLetterLayout& board) {
 void DisableGuideWordLayer(WordBlocksLetterLayout& board, int word) {
     WordLayoutDic::Blocks* blocks = board.wordLayoutDic.Find(word);
     if (!blocks) return;
-    for (WordBlocksLetter* block : *blocks) GuideDrawingLayer::Remove(block->gameObject());
+    for (WordBlocksLetter* block : *blocks)
+        GuideDrawingLayer::Remove(block->gameObject());
 }
 
 }  // namespace GuideBoard

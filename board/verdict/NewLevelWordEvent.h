@@ -8,7 +8,10 @@
 //   3. Blocks        - every letter block and word-search key.
 // A listener joins the slot it names; within a slot listeners run in the
 // order they were added. The order of the slots never depends on who
-// subscribed first.
+// subscribed first. After the raise the verdict records the word
+// (MatchedWordHandler.AddWord) and only then releases the picked blocks
+// (PickupedLetterHandler.cleanWords), which play their success or shake
+// animation from the marks that the Board slot set.
 #include <string>
 
 #include "platform/engine/Event.h"

@@ -57,6 +57,24 @@ TEST_F(GateTest, APressAwayFromTheInterfaceStartsADragAndItsReleaseEndsIt) {
     EXPECT_EQ(fingerLeft, 1);
 }
 
+TEST_F(GateTest, AnchorPointsAreInTheBoardArea) {
+    gate->targetRect = panel;
+    std::vector<engine::Vector3> points;
+    hub->onAddAnchorPoint.Add([&](engine::Vector3 p, bool fromPointer) {
+        EXPECT_TRUE(fromPointer);
+        points.push_back(p);
+    });
+    const engine::Vector2 window{100, 200};
+    input.Push(engine::InputEvent::MouseDown(window));
+    Frame();
+    ASSERT_EQ(points.size(), 1u);
+    const engine::Vector3 expected = panel->InverseTransformPoint(
+        {window.x, static_cast<float>(engine::Screen::height()) - window.y, 0});
+    EXPECT_FLOAT_EQ(points[0].x, expected.x);
+    EXPECT_FLOAT_EQ(points[0].y, expected.y);
+    EXPECT_EQ(points[0].z, 1);
+}
+
 TEST_F(GateTest, AReleaseWhileBlockedEndsTheDragOnceTheBlockLifts) {
     Press(BlockAt(0, 0));
     MoveTo(BlockAt(0, 1));

@@ -3,6 +3,7 @@
 
 #include "BoardFixture.h"
 #include "board/hub/ScreenHooks.h"
+#include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 
@@ -52,6 +53,29 @@ TEST_F(PlayLevelTest, PlaysFromLevelToLevel) {
         holder->GoToNextLevel();
         gate->disableGesture = false;  // the play screen enables the gate again
     }
+}
+
+TEST_F(PlayLevelTest, PlaysTheFirstShippedLevels) {
+    ASSERT_GE(levels->LevelCount(), 8);
+    Frame();
+    holder->RestorePlayingLevel();
+    int completed = 0;
+    hub->onLevelCompleted.Add([&] { ++completed; });
+    for (int level = 1; level <= 8; ++level) {
+        SCOPED_TRACE(level);
+        EnterPlay();
+        ASSERT_EQ(holder->currentLevel()->order, level);
+        const int count = static_cast<int>(holder->currentLevel()->puzzleItems.size());
+        ASSERT_EQ(static_cast<int>(board->wordLayoutDic.Count()), count);
+        for (int word = 0; word < count; ++word)
+            DragWord(word);
+        Advance(1.5);
+        EXPECT_EQ(completed, level);
+        ScreenEvents::onViewWillDisAppear.Raise();
+        holder->GoToNextLevel();
+        gate->disableGesture = false;
+    }
+    EXPECT_FALSE(log_->Contains(engine::LogLevel::Error, "WordBlocksLetterLayout"));
 }
 
 }  // namespace
