@@ -53,10 +53,6 @@ void FillBridge(engine::World& world, SucceedObj* piece, engine::Transform* root
         engine::GameObject* light = Child(world, "HeightLight", root, SucceedObj::HeightLightSized);
         piece->HeightLightImage = Picture(light, engine::Color{1, 1, 1, 0.12f}, false);
         piece->HeightLightRect = light->transform();
-        piece->SucceedImageSprite = {"Board/Joint/bridge_side", "Board/Joint/bridge_updown"};
-        piece->SpecialImageSprite = {"Board/Joint/special0", "Board/Joint/special1", "",
-                                     "Board/Joint/special3", "Board/Joint/special4"};
-        piece->shadowSprite = {"Board/Joint/shadow_updown", "Board/Joint/shadow_side"};
     }
     engine::GameObject* image = world.CreateUIObject("Image", root);
     image->transform()->Stretch();
@@ -95,10 +91,6 @@ engine::GameObject* MakeAnchor(engine::World& world, engine::Transform* parent) 
     engine::GameObject* image = world.CreateUIObject("Image", root->transform());
     image->transform()->Stretch();
     piece->anchorImage = Picture(image, engine::Color::white(), true);
-    piece->anchorImageSprite = {"Board/Joint/corner1", "Board/Joint/corner2", "Board/Joint/corner3",
-                                "Board/Joint/corner4"};
-    piece->HeightLightImageSprite = {"Board/Joint/corner_light1", "Board/Joint/corner_light2"};
-    piece->ShadowImageSprite = {"Board/Joint/corner_shadow3"};
     world.EndBatch();
     return root;
 }

@@ -3,7 +3,9 @@
 // fillers, corner pieces) and their templates. The pools are the board's
 // (SucceedObjectPool, SucceedObject2Pool, anchorObjPool); the ones it lacks
 // are made on first use under a holder that survives scene loads, from the
-// templates registered here. A piece leaves its pool through its Revert.
+// templates registered here (plain tinted rectangles; a scene that has the
+// pictures fills the pieces' sprite names). A piece leaves its pool through
+// its Revert.
 class Anchor;
 class SucceedObj;
 class SucceedObj2;

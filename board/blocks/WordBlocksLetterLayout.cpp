@@ -1,4 +1,7 @@
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/anim/BlockAnimations.h"
+#include "board/tools/BoardTools.h"
+#include "board/tutorial/GuideBoard.h"
 
 #include <algorithm>
 
@@ -88,6 +91,9 @@ void WordBlocksLetterLayout::Init() {
         engine::ResetRegistry::Add("board:WordBlocksLetterLayout", ResetStatics);
     (void)registered;
     ScreenHooks::EnsureResetRegistered();
+    // The joint pieces and block animations hook into every block (again in
+    // each world: a world's teardown empties the hooks).
+    BlockAnimations::Install();
     letterColorList.clear();
     for (const auto& slot : letterColorGroup) {
         letterColorList.emplace_back(ColorOf(slot[0]), ColorOf(slot[1]));
@@ -173,6 +179,11 @@ void WordBlocksLetterLayout::Regenerate() {
     wordLayoutDic.Clear();
     ClearStaleSavedBoard();
     colorIndex = 0;
+    // The first level sits on its fixed tutorial cells.
+    if (GuideBoard::UsesGuideLayout() && GuideBoard::GuideLayout(*this)) {
+        AfterAnim();
+        return;
+    }
     const LayoutResult result = generator.Calculation(LayoutLimits::LevelStart());
     if (!result.ok()) {
         engine::Log::Error("WordBlocksLetterLayout: " + LevelLabel(CurrentLevel()) +
@@ -372,4 +383,12 @@ engine::Color WordBlocksLetterLayout::GetWordLoadCorlor(int word) {
         }
     }
     return GetLetterCorlorByIndex(engine::Random::Range(0, 15));
+}
+
+void WordBlocksLetterLayout::RandomRevealOneLetter() {
+    BoardTools::RandomRevealOneLetter(*this);
+}
+
+void WordBlocksLetterLayout::RandomRevealOneWord() {
+    BoardTools::RandomRevealOneWord(*this);
 }

@@ -152,8 +152,8 @@ class WordBlocksLetterLayout : public Cross::Utils::SingletonMono<WordBlocksLett
     void LoadRevalWholeWord();
 
     // --- hints and whole-word reveal (their part attaches here) ----------------------------
-    void RandomRevealOneLetter() {}
-    void RandomRevealOneWord() {}
+    void RandomRevealOneLetter();
+    void RandomRevealOneWord();
     // The word shown whole by the reveal; "" when none.
     std::string GetRevealWord() const;
 

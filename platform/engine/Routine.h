@@ -13,6 +13,7 @@
 // resumes it each frame once its wait is over. Routines stop when their
 // object is deactivated or destroyed, or through StopCoroutine.
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>

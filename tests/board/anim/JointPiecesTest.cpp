@@ -193,6 +193,8 @@ TEST_F(JointPiecesTest, ARestoredBoardFadesTheBridgeShadowsInHalfASecondLater) {
 
 TEST_F(JointPiecesTest, TheShadowTablesOfABridge) {
     SucceedObj* bridge = JointPieces::GetSucceedObject(*board);
+    bridge->SucceedImageSprite = {"side", "updown"};
+    bridge->SpecialImageSprite = {"special0", "special1", "", "special3", "special4"};
     const struct {
         int side;
         std::vector<int> sides;
