@@ -137,7 +137,8 @@ void CompleteGameView::Continue() {
     if (LevelCompletion::IsNewLevel()) {
         if (chapterEnd) {
             PlayCollectChapterCreditAnimation();
-            if (PlayerCoinManager* coins = PlayerCoinManager::Instance) coins->PlayerFinishChapter();
+            if (PlayerCoinManager* coins = PlayerCoinManager::Instance)
+                coins->PlayerFinishChapter();
             PlayUISound("click");
             Invoke("RateCheck", 1.0f, [this] { RateCheck(); });
             Invoke("completeToNext", 0.55f, [this] { completeToNext(); });

@@ -21,8 +21,8 @@ T* Find(engine::World& world, engine::ObjectId id) {
 }  // namespace
 
 void CompletedLevelProgress::OnEnable() {
-    const int last = GameData::Instance ? GameData::Instance->LastPlayingLevelOrder()
-                                        : GameData::kDefaultLevel;
+    const int last =
+        GameData::Instance ? GameData::Instance->LastPlayingLevelOrder() : GameData::kDefaultLevel;
     const engine::Color color = BackgroundControl::ColorByLevel(last - 1);
     if (auto* bar = Find<engine::ui::Image>(world(), progressFillImage)) bar->color = color;
     if (auto* badge = Find<engine::ui::Image>(world(), seriesCompletedObject)) badge->color = color;

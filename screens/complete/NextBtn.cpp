@@ -58,8 +58,8 @@ void NextBtn::PlayCoinAnimation() {
     settings.parent = transform();
     settings.generatePlace = place ? place->transform() : nullptr;
     settings.target = target ? target->transform() : nullptr;
-    settings.coinTemplate = coinTemplate.empty() ? PlayerCoinManager::kCoinTemplatePath
-                                                 : coinTemplate;
+    settings.coinTemplate =
+        coinTemplate.empty() ? PlayerCoinManager::kCoinTemplatePath : coinTemplate;
     settings.scaleMin = 0.45f;
     settings.scaleMax = 0.55f;
     settings.fadeSteps = {{1, 0.5f * duration}, {0, 0.5f * duration}};

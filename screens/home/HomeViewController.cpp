@@ -54,8 +54,8 @@ void HomeViewController::setHomeBackground() {
     engine::GameObject* object = world().Get(bgimg);
     auto* image = object ? object->GetComponent<engine::ui::Image>() : nullptr;
     if (!image) return;
-    const int last = GameData::Instance ? GameData::Instance->LastPlayingLevelOrder()
-                                        : GameData::kDefaultLevel;
+    const int last =
+        GameData::Instance ? GameData::Instance->LastPlayingLevelOrder() : GameData::kDefaultLevel;
     image->color = engine::Color::white();
     image->SetSpritePath(engine::Format("bg/wallpaper{0}", BackgroundControl::bgIdxByLevel(last)));
 }

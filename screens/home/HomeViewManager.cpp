@@ -25,20 +25,22 @@ bool AtLevelCap(const GameData& data) {
 
 }  // namespace
 
-std::string HomeViewManager::CaptionText() {
+std::optional<std::string> HomeViewManager::CaptionText() {
     GameData* data = GameData::Instance;
-    if (!data) return {};
+    if (!data) return std::nullopt;
     if (data->NeverPlayBefore()) {
-        return screen_texts::Shaped(
-            screen_texts::Find(&InterfaceTexts::language_play).value_or(""));
+        const auto play = screen_texts::Find(&InterfaceTexts::language_play);
+        if (!play) return std::nullopt;
+        return screen_texts::Shaped(*play);
     }
     if (!AtLevelCap(*data)) {
-        const std::string label =
-            screen_texts::Find(&InterfaceTexts::language_level_x).value_or("");
-        return screen_texts::LevelCaption(label, data->UnlockLevel());
+        const auto label = screen_texts::Find(&InterfaceTexts::language_level_x);
+        if (!label) return std::nullopt;
+        return screen_texts::LevelCaption(*label, data->UnlockLevel());
     }
-    return screen_texts::Shaped(
-        screen_texts::Find(&InterfaceTexts::language_comming_soon).value_or(""));
+    const auto soon = screen_texts::Find(&InterfaceTexts::language_comming_soon);
+    if (!soon) return std::nullopt;
+    return screen_texts::Shaped(*soon);
 }
 
 void HomeViewManager::OnEnable() {
@@ -55,14 +57,15 @@ void HomeViewManager::Start() {
 }
 
 void HomeViewManager::Update() {
-    if (captionPending_ && screen_texts::Loaded()) SetCaption();
+    if (captionPending_) SetCaption();
 }
 
 void HomeViewManager::SetCaption() {
-    captionPending_ = !screen_texts::Loaded();
+    const std::optional<std::string> caption = CaptionText();
+    captionPending_ = !caption;
     engine::GameObject* object = world().Get(LevelText);
     auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
-    if (text) text->text = CaptionText();
+    if (text) text->text = caption.value_or("");
 }
 
 void HomeViewManager::SetPlayButtonEnabled(bool enabled) {

@@ -10,6 +10,9 @@
 // unlocked level current (an order beyond the list is clamped to it) and
 // switches to the play state. When a launch popup is about to show, the
 // button is locked for the first second.
+#include <optional>
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectId.h"
 
@@ -27,8 +30,9 @@ class HomeViewManager : public engine::Component {
 
     void Play();
     void EnablePlayBtn();
-    // The caption's text for the current progress.
-    static std::string CaptionText();
+    // The caption's text for the current progress; nullopt while its
+    // interface text is not loaded.
+    static std::optional<std::string> CaptionText();
 
   private:
     void SetCaption();

@@ -13,10 +13,6 @@ std::optional<std::string> Find(InterfaceTexts::Text InterfaceTexts::*member) {
     return (*texts).*member;
 }
 
-bool Loaded() {
-    return GameData::Texts() != nullptr;
-}
-
 std::string Shaped(const std::string& text) {
     return BackgroundControl::is_ar_language ? engine::Bidi::Shape(text) : text;
 }

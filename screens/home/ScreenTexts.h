@@ -13,8 +13,6 @@ namespace screen_texts {
 // The text of the current language, or nullopt while the texts are not loaded
 // or the language has no such text.
 std::optional<std::string> Find(InterfaceTexts::Text InterfaceTexts::*member);
-// True once the interface texts have been published.
-bool Loaded();
 // The text shaped for a right-to-left language (unchanged otherwise).
 std::string Shaped(const std::string& text);
 // The caption of a level number with `label` ("{0}" marks the number).

@@ -69,7 +69,8 @@ void Loading::Start() {
     if (engine::ui::Image* image = ImageOf(world(), bgimg)) {
         image->color = engine::Color::white();
         const int last = engine::PlayerPrefs::GetInt(GameData::lastPlayingLevelOrderKey, 1);
-        image->SetSpritePath(engine::Format("bg/wallpaper{0}", BackgroundControl::bgIdxByLevel(last)));
+        image->SetSpritePath(
+            engine::Format("bg/wallpaper{0}", BackgroundControl::bgIdxByLevel(last)));
     }
     GameConfig* config = GameConfig::Instance;
     if (config) config->onInitCompleted.Add(this, [] { ++initflag; });
@@ -90,8 +91,8 @@ void Loading::OnDestroy() {
 void Loading::FillTo(float amount, float seconds, float delay, const char* name,
                      std::function<void()> next) {
     engine::ui::Image* bar = ImageOf(world(), loadingprocess);
-    engine::TweenHandle fill = bar ? engine::tw::DOFillAmount(bar, amount, seconds)
-                                   : engine::TweenHandle();
+    engine::TweenHandle fill =
+        bar ? engine::tw::DOFillAmount(bar, amount, seconds) : engine::TweenHandle();
     if (!fill.IsActive()) {
         // No bar to fill: keep the same pace.
         Invoke(name, seconds + delay, std::move(next));

@@ -14,23 +14,28 @@ void GameNofitication::Awake() {
     if (!rt) rt = transform();
 }
 
+engine::Transform* GameNofitication::Rect() {
+    if (!rt) rt = transform();
+    return rt;
+}
+
 void GameNofitication::Start() {
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
         handler->onWordLengthWrong.Add(this, [this] { onWrongWordLength(); });
     }
 }
 
-float GameNofitication::ParkedY() const {
-    return rt->sizeDelta().y + kParkMargin;
+float GameNofitication::ParkedY() {
+    return Rect()->sizeDelta().y + kParkMargin;
 }
 
 void GameNofitication::Park() {
-    rt->SetAnchoredPosition({rt->anchoredPosition().x, ParkedY()});
+    Rect()->SetAnchoredPosition({Rect()->anchoredPosition().x, ParkedY()});
 }
 
 void GameNofitication::OnEnable() {
-    const int last = GameData::Instance ? GameData::Instance->LastPlayingLevelOrder()
-                                        : GameData::kDefaultLevel;
+    const int last =
+        GameData::Instance ? GameData::Instance->LastPlayingLevelOrder() : GameData::kDefaultLevel;
     engine::GameObject* imageObject = world().Get(img);
     if (auto* image = imageObject ? imageObject->GetComponent<engine::ui::Image>() : nullptr) {
         image->color = BackgroundControl::ColorByLevel(last);
@@ -76,11 +81,11 @@ void GameNofitication::move() {
         engine::World* w = engine::World::Current();
         return w ? w->ResolveComponent<GameNofitication>(serial) : nullptr;
     };
-    moveTween = engine::tw::DOAnchorPosY(rt, 0, kSlideSeconds);
+    moveTween = engine::tw::DOAnchorPosY(Rect(), 0, kSlideSeconds);
     moveTween.OnComplete([alive] {
         GameNofitication* self = alive();
         if (!self) return;
-        self->moveTween = engine::tw::DOAnchorPosY(self->rt, self->ParkedY(), kSlideSeconds);
+        self->moveTween = engine::tw::DOAnchorPosY(self->Rect(), self->ParkedY(), kSlideSeconds);
         self->moveTween.SetDelay(kHoldSeconds);
         self->moveTween.OnComplete([alive] {
             if (GameNofitication* me = alive()) {

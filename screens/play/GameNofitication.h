@@ -17,8 +17,8 @@ class GameNofitication : public engine::Component {
     static constexpr float kParkMargin = 10;
 
     engine::Transform* rt = nullptr;  // the toast's rectangle (own transform when unset)
-    engine::ObjectId content;        // its text
-    engine::ObjectId img;            // its background image
+    engine::ObjectId content;         // its text
+    engine::ObjectId img;             // its background image
     engine::TweenHandle moveTween;
 
     void Awake() override;
@@ -31,11 +31,13 @@ class GameNofitication : public engine::Component {
     void onBounsWordAlreayFound(const std::string& word);
     void move();
     bool isMoving() const { return moving_; }
+    // The toast's rectangle: rt, or the own transform when unset.
+    engine::Transform* Rect();
 
   private:
     void Park();
     void SetText(const std::string& text);
-    float ParkedY() const;
+    float ParkedY();
 
     bool moving_ = false;
 };

@@ -34,8 +34,8 @@ void TitleBGAnim::Play() {
             board->LoadRevalWholeWord();
         }
     };
-    engine::TweenHandle fade = engine::tw::DOColor(ImageOf(world(), titleBg), fadeColor,
-                                                   kFadeSeconds);
+    engine::TweenHandle fade =
+        engine::tw::DOColor(ImageOf(world(), titleBg), fadeColor, kFadeSeconds);
     if (!fade.IsActive()) {
         reveal();
         return;

@@ -1,5 +1,6 @@
 #include "screens/scenes/GameScenes.h"
 
+#include "board/marks/GameLine.h"
 #include "platform/ui/Image.h"
 #include "screens/loading/Loading.h"
 #include "screens/scenes/LoadingScene.h"
@@ -24,6 +25,7 @@ void RegisterGameScenes(engine::World& world) {
     static_assert(std::string_view(Loading::kMainScene) == std::string_view(kMainScene));
     world.RegisterScene(kLoadingScene, BuildLoadingScene);
     world.RegisterScene(kMainScene, BuildMainScene);
+    GameLine::RegisterTemplate();
     if (!world.HasTemplate(PlayerCoinManager::kCoinTemplatePath)) {
         world.RegisterTemplate(PlayerCoinManager::kCoinTemplatePath, MakeCoin);
     }

@@ -38,15 +38,17 @@ struct HudButton {
     void (UIViewController::*handler)();
 };
 
+// Top row: back or invite, the coin counter, settings; then the tools down
+// the sides of the play screen, above the board.
 const HudButton kHudButtons[] = {
     {"INVITE", {0, 1}, {40, -40}, &UIViewController::InviteFriends},
     {"SET", {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
     {"BACK", {0, 1}, {40, -40}, &UIViewController::GoBack},
     {"200", {0.5f, 1}, {0, -40}, &UIViewController::OpenIAP},
-    {"MIX", {0, 0}, {40, 1380}, &UIViewController::ShuffleWord},
-    {"HINT", {1, 0}, {-40, 1520}, &UIViewController::TakeTheHint},
-    {"VIDEO", {0, 0}, {40, 1520}, &UIViewController::PlayRewardVideo},
-    {"BONUS", {1, 1}, {-40, -170}, &UIViewController::OpenBonusWordDictionary},
+    {"MIX", {0, 1}, {40, -320}, &UIViewController::ShuffleWord},
+    {"HINT", {1, 1}, {-40, -320}, &UIViewController::TakeTheHint},
+    {"VIDEO", {0, 1}, {40, -440}, &UIViewController::PlayRewardVideo},
+    {"BONUS", {1, 1}, {-40, -200}, &UIViewController::OpenBonusWordDictionary},
 };
 
 engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
@@ -77,11 +79,9 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
                           const std::string& title, bool onSale) {
     engine::GameObject* popup = scene_kit::Fill(parent, name);
     scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
-    engine::GameObject* panel =
-        scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
+    engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
     scene_kit::AddImage(panel, Hex(0x2c4a6b));
-    engine::GameObject* heading =
-        scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
+    engine::GameObject* heading = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
     scene_kit::AddText(heading, title, 72);
     if (onSale) {
         popup->AddComponent<OnSaleViewController>();
@@ -112,13 +112,14 @@ void BuildHud(engine::World& world, Built& built) {
     engine::GameObject* motions = world.CreateGameObject("Motions", hud->transform());
     root->ButtonAnimationController.clear();
     for (int i = 0; i < 8; ++i) {
-        const HudButton& spec = kHudButtons[i];
+        const HudButton& entry = kHudButtons[i];
         const std::string name = "Btn" + std::to_string(i);
-        engine::ui::Button* button =
-            scene_kit::Button(hud, name, spec.anchor, spec.position, {180, 110},
-                              Hex(0x000000, 0.4f), spec.caption, root,
-                              [root, handler = spec.handler] { (root->*handler)(); });
+        engine::ui::Button* button = scene_kit::Button(
+            hud, name, entry.anchor, entry.position, {200, 100}, Hex(0x000000, 0.4f), entry.caption,
+            root, [root, handler = entry.handler] { (root->*handler)(); });
         engine::GameObject* object = button->gameObject();
+        auto* caption = object->transform()->Find("Label")->gameObject();
+        caption->GetComponent<engine::ui::Text>()->fontSize = 44;
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
         animation->EvacuateAnimationControlObject = {

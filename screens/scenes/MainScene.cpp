@@ -2,9 +2,7 @@
 
 #include "board/hub/GameController.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/GestureController.h"
 #include "board/marks/LineColor.h"
-#include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
@@ -43,10 +41,8 @@ void BuildServices(engine::World& world, Built& built) {
 
     engine::GameObject* level = world.CreateGameObject("Level");
     level->AddComponent<GameEventController>();
-    level->AddComponent<GestureController>();
     level->AddComponent<GameController>();
     level->AddComponent<PickupedLetterHandler>();
-    level->AddComponent<MatchedWordHandler>();
     level->AddComponent<LineColor>();
 
     world.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();

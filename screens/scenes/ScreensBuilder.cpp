@@ -2,7 +2,9 @@
 // complete and the two selection screens. Every screen is a root canvas that
 // its state switches on; its controller sits on the "Controllers" object.
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/hub/GestureController.h"
 #include "board/marks/LinesController.h"
+#include "board/verdict/MatchedWordHandler.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -93,9 +95,9 @@ void BuildHome(engine::World& world, Built& built) {
     star->AddComponent<StarBtn>();
 
     auto* manager = home->AddComponent<HomeViewManager>();
-    engine::ui::Button* play = scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250},
-                                                 {560, 200}, kGreen, "PLAY", manager,
-                                                 [manager] { manager->Play(); });
+    engine::ui::Button* play =
+        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "PLAY",
+                          manager, [manager] { manager->Play(); });
     manager->playBtn = play->gameObject()->id();
     manager->LevelText =
         TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -420}, {800, 100}, "", 64)->id();
@@ -110,9 +112,13 @@ void BuildPlay(engine::World& world, Built& built) {
     engine::GameObject* play = Screen(world, "Play", false);
     play->SetTag(ApplicationSceneManager::kPlayViewTag);
     built.play = play;
+    // The touch gate opens again, and the level's word lists are loaded for
+    // the level in play, each time the play screen is switched on.
+    play->AddComponent<GestureController>();
+    play->AddComponent<MatchedWordHandler>();
     auto* view = play->AddComponent<PlayGameView>();
 
-    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -160}, {760, 120});
+    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -200}, {600, 100});
     scene_kit::AddImage(title, kPanel, false);
     engine::GameObject* caption = scene_kit::Fill(title, "Text");
     scene_kit::AddText(caption, "", 60);
@@ -122,7 +128,7 @@ void BuildPlay(engine::World& world, Built& built) {
     auto* intro = play->AddComponent<TitleBGAnim>();
     intro->titleBg = glow->id();
 
-    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -280}, {900, 80}, "", 48);
+    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -320}, {560, 80}, "", 48);
     engine::GameObject* panel =
         scene_kit::Rect(play, "GamePanel", {0.5f, 0}, {0, 30}, {1024, 1330});
     view->GamePanelRect = panel->id();
@@ -148,25 +154,29 @@ void BuildPlay(engine::World& world, Built& built) {
     note->content = scene_kit::Fill(toast, "Text")->id();
     scene_kit::AddText(world.Get(note->content), "", 48);
 
-    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -120}, {200, 100}, kPanel, "MAP", view,
+    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, "MAP", view,
                       [view] { view->SelectChapter(); });
     auto* controller = built.controllers->AddComponent<PlayGameViewController>();
     BindCanvas(controller, play);
     // Its click goes to the interface root (BuildHud).
-    engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 0}, {-40, 1380}, {160, 120},
+    engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 1}, {-40, -440}, {200, 100},
                                                 kAccent, "FAN", nullptr, nullptr);
     built.fanButton = fan->gameObject();
 }
 
 void BuildComplete(engine::World& world, Built& built) {
     engine::GameObject* complete = Screen(world, "Complete", false);
+    // Shown at once when its state appears: no fade.
+    complete->GetComponent<engine::ui::CanvasGroup>()->alpha = 1;
     built.complete = complete;
     auto* view = complete->AddComponent<CompleteGameView>();
 
-    engine::GameObject* title = TextAt(complete, "Title", {0.5f, 1}, {0, -360}, {900, 180},
-                                       "LEVEL COMPLETE", 96);
+    engine::GameObject* title =
+        scene_kit::Rect(complete, "Title", {0.5f, 1}, {0, -580}, {940, 180});
+    scene_kit::AddImage(title, kPanel, false);
+    scene_kit::Label(title, "Text", "LEVEL COMPLETE", 96);
     engine::GameObject* progress =
-        scene_kit::Rect(complete, "Progress", {0.5f, 0.5f}, {0, 200}, {800, 160});
+        scene_kit::Rect(complete, "Progress", {0.5f, 0.5f}, {0, 60}, {800, 160});
     auto* chapter = progress->AddComponent<CompletedLevelProgress>();
     engine::GameObject* bar = scene_kit::Rect(progress, "Bar", {0.5f, 0.5f}, {0, 0}, {800, 60});
     scene_kit::AddImage(bar, kPanel, false);
@@ -188,10 +198,10 @@ void BuildComplete(engine::World& world, Built& built) {
     chapter->seriesCompletedText = badgeText->id();
 
     engine::GameObject* words =
-        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -60}, {900, 120}, "WELL DONE!", 72);
-    engine::ui::Button* next = scene_kit::Button(complete, "NextBtn", {0.5f, 0.5f}, {0, -400},
-                                                 {560, 200}, kGreen, "", view,
-                                                 [view] { view->Continue(); });
+        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -160}, {900, 120}, "WELL DONE!", 72);
+    engine::ui::Button* next =
+        scene_kit::Button(complete, "NextBtn", {0.5f, 0.5f}, {0, -400}, {560, 200}, kGreen, "",
+                          view, [view] { view->Continue(); });
     engine::GameObject* nextObject = next->gameObject();
     auto* nextBtn = nextObject->AddComponent<NextBtn>();
     engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");

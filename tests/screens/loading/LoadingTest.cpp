@@ -25,11 +25,13 @@ class LoadingTest : public testing_support::WorldFixture {
 
     Loading* MakeLoading() {
         engine::GameObject* canvas = world().CreateUIObject("Loading");
-        bar_ = world().CreateUIObject("Bar", canvas->transform())->AddComponent<engine::ui::Image>();
+        bar_ =
+            world().CreateUIObject("Bar", canvas->transform())->AddComponent<engine::ui::Image>();
         bar_->type = engine::ui::ImageType::Filled;
         bar_->fillAmount = 0;
-        wallpaper_ =
-            world().CreateUIObject("Wallpaper", canvas->transform())->AddComponent<engine::ui::Image>();
+        wallpaper_ = world()
+                         .CreateUIObject("Wallpaper", canvas->transform())
+                         ->AddComponent<engine::ui::Image>();
         auto* loading = canvas->AddComponent<Loading>();
         loading->loadingprocess = bar_->gameObject()->id();
         loading->bgimg = wallpaper_->gameObject()->id();
@@ -98,8 +100,7 @@ TEST_F(LoadingTest, AConfigurationThatNeverInitialisesKeepsTheBarWithinItsRange)
     EXPECT_LE(bar_->fillAmount, 1.0f);
     ++Loading::initflag;
     Advance(2);
-    EXPECT_GE(mainOpenedAt_, 0);
-    EXPECT_FLOAT_EQ(bar_->fillAmount, 1.0f);
+    EXPECT_GE(mainOpenedAt_, 0);  // the loading screen is gone with its scene
 }
 
 TEST_F(LoadingTest, PlayerDataPullSeamReportsThroughItsCompletion) {

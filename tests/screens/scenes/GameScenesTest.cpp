@@ -1,0 +1,212 @@
+#include "screens/scenes/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "board/blocks/WordBlocksLetter.h"
+#include "board/blocks/WordBlocksLetterLayout.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputPump.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/Text.h"
+#include "screens/home/HomeViewController.h"
+#include "screens/loading/Loading.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "state/config/GameConfig.h"
+#include "state/lang/BackgroundControl.h"
+#include "state/progress/GameData.h"
+#include "state/progress/GameInfoHolder.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+// The real scenes over the built content, driven through scripted input and
+// real hit-testing. The configuration host is a closed local port, so the
+// fetch fails at once and the built-in configuration is used.
+class GameScenesTest : public testing_support::WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::Screen::Reset();
+        engine::Input::Reset();
+        BackgroundControl::SystemLanguageSource = [] { return std::string("English"); };
+        BackgroundControl::DeviceLocaleSource = [] { return std::string(); };
+        GameConfig::SetHostOverride("http://127.0.0.1:9");
+        pump_ = std::make_unique<engine::InputPump>(world(), &input_);
+        screens::RegisterGameScenes(world());
+    }
+    void TearDown() override {
+        pump_.reset();
+        engine::Input::Reset();
+        WorldFixture::TearDown();
+        GameConfig::SetHostOverride("");
+    }
+
+    // Runs frames until `done`, giving worker threads real time; false after `seconds` of game
+    // time.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (done()) return true;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    engine::GameObject* Find(const char* path) { return world().Find(path); }
+
+    void Click(engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        engine::Vector2 corners[4];
+        object->transform()->GetWorldCorners(corners);
+        const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        const engine::Vector2 point{centre.x,
+                                    static_cast<float>(engine::Screen::height()) - centre.y};
+        input_.Push(engine::InputEvent::MouseDown(point));
+        Frame();
+        input_.Push(engine::InputEvent::MouseUp(point));
+        Frame();
+    }
+
+    void Drag(const std::vector<WordBlocksLetter*>& path) {
+        auto point = [](const WordBlocksLetter* block) {
+            engine::Vector2 corners[4];
+            block->transform()->GetWorldCorners(corners);
+            const engine::Vector2 c = (corners[0] + corners[2]) * 0.5f;
+            return engine::Vector2{c.x, static_cast<float>(engine::Screen::height()) - c.y};
+        };
+        input_.Push(engine::InputEvent::MouseDown(point(path.front())));
+        Frame();
+        for (size_t i = 1; i < path.size(); ++i) {
+            input_.Push(engine::InputEvent::MouseMove(point(path[i])));
+            Frame();
+        }
+        input_.Push(engine::InputEvent::MouseUp(point(path.back())));
+        Frame();
+    }
+
+    SceneType Presented() const {
+        ApplicationSceneManager* manager = ApplicationSceneManager::Instance;
+        UISceneStateMachine* state = manager ? manager->PresentingSceneFSM() : nullptr;
+        return state ? state->type : SceneType::Undefined;
+    }
+
+    // Drags every word of the level in play over its own blocks.
+    void PlayCurrentLevel() {
+        WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
+        ASSERT_NE(board, nullptr);
+        const WordLevel* level = GameInfoHolder::Instance->currentLevel();
+        ASSERT_NE(level, nullptr);
+        for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+            const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
+            ASSERT_NE(blocks, nullptr) << "word " << w;
+            Drag(*blocks);
+            Advance(1);
+        }
+    }
+
+    // The worker thread has published the interface texts of the language.
+    static bool TextsLoaded() {
+        const auto texts = GameData::Texts();
+        return texts && texts->language_play.has_value();
+    }
+
+    engine::ScriptedInput input_;
+    std::unique_ptr<engine::InputPump> pump_;
+};
+
+TEST_F(GameScenesTest, MainSceneHoldsEveryScreenAndEntersHome) {
+    world().LoadSceneNow(screens::kMainScene);
+    for (const char* path :
+         {"Home/PlayBtn", "Home/LevelText", "Controllers", "UIRoot", "SceneManager"}) {
+        EXPECT_NE(world().Find(path), nullptr) << path;
+    }
+    ASSERT_TRUE(RunUntil([] { return TextsLoaded(); }, 20));
+    Advance(1);
+    EXPECT_EQ(Presented(), SceneType::Home);
+    // Home shows the invite, settings and coin buttons.
+    EXPECT_NE(Find("HUD/Btn0"), nullptr);
+    EXPECT_NE(Find("HUD/Btn1"), nullptr);
+    EXPECT_NE(Find("HUD/Btn3"), nullptr);
+    EXPECT_EQ(Find("HUD/Btn2"), nullptr) << "no back button on home";
+    EXPECT_NE(world().FindWithTag(ApplicationSceneManager::kCoinTargetTag), nullptr);
+    auto* caption = Find("Home/LevelText")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(caption->text, "Play");
+}
+
+TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
+    world().LoadSceneNow(screens::FirstScene());
+    ASSERT_TRUE(RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    Advance(2);
+    // A first start is a new day: the daily reward comes up; close it.
+    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+    EXPECT_EQ(Find("Popups/DailyReward"), nullptr);
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    ASSERT_NE(Find("Play/GamePanel/Board"), nullptr);
+
+    // Levels 1 to 5; the fifth ends the first chapter and pays its reward.
+    for (int order = 1; order <= 5; ++order) {
+        SCOPED_TRACE("level " + std::to_string(order));
+        ASSERT_EQ(GameInfoHolder::Instance->currentLevel()->order, order);
+        PlayCurrentLevel();
+        ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GameComplete; }, 5));
+        Advance(2.5);
+        engine::GameObject* collect = Find("Complete/NextBtn/Collect");
+        EXPECT_EQ(collect != nullptr, order == 5);
+        const float coins = GameData::Instance->CoinBalance();
+        Click(Find("Complete/NextBtn"));
+        Advance(1.5);
+        ASSERT_EQ(Presented(), SceneType::GamePlay);
+        EXPECT_EQ(GameData::Instance->CoinBalance() - coins, order == 5 ? 50.0f : 0.0f);
+    }
+    EXPECT_EQ(GameInfoHolder::Instance->currentLevel()->order, 6);
+}
+
+TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
+    world().LoadSceneNow(screens::kMainScene);
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    Advance(2);
+    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
+    ASSERT_NE(board, nullptr);
+    Drag(*board->wordLayoutDic.Find(0));
+    Advance(1);
+    // Going to the background and back keeps the game where it was.
+    world().SetPaused(true);
+    world().SetPaused(false);
+    Advance(0.5);
+    EXPECT_EQ(Presented(), SceneType::GamePlay);
+    Click(Find("HUD/Btn2"));
+    Advance(1);
+    EXPECT_EQ(Presented(), SceneType::Home);
+    const std::string found = GameData::Instance->MatchLevelWordString();
+    EXPECT_FALSE(found.empty());
+
+    // A new run over the saved values resumes level 1 with its found word.
+    pump_.reset();
+    world_.reset();
+    RestartStore();
+    world_ = std::make_unique<engine::World>();
+    pump_ = std::make_unique<engine::InputPump>(world(), &input_);
+    screens::RegisterGameScenes(world());
+    world().LoadSceneNow(screens::kMainScene);
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    Advance(2);
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    EXPECT_EQ(GameInfoHolder::Instance->currentLevel()->order, 1);
+    EXPECT_EQ(GameData::Instance->MatchLevelWordString(), found);
+}
+
+}  // namespace
