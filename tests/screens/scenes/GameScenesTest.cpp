@@ -209,4 +209,50 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
     EXPECT_EQ(GameData::Instance->MatchLevelWordString(), found);
 }
 
+TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
+    auto back = [this] {
+        input_.Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+        Frame();
+        input_.Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+        Frame();
+        Advance(1);  // past the back-key lock of a switch
+    };
+    world().LoadSceneNow(screens::kMainScene);
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    Advance(2);
+    // A popup goes first: Back closes the daily reward and takes it off the screen.
+    ASSERT_NE(Find("Popups/DailyReward"), nullptr);
+    back();
+    EXPECT_EQ(Find("Popups/DailyReward"), nullptr);
+    EXPECT_EQ(Presented(), SceneType::Home);
+    EXPECT_FALSE(world().quitRequested());
+
+    // Play: Back leads home.
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    back();
+    EXPECT_EQ(Presented(), SceneType::Home);
+
+    // Level complete: Back does nothing.
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    PlayCurrentLevel();
+    ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GameComplete; }, 10));
+    Advance(1);
+    back();
+    EXPECT_EQ(Presented(), SceneType::GameComplete);
+    EXPECT_FALSE(world().quitRequested());
+
+    // Home: Back quits the game.
+    Click(Find("Complete/NextBtn"));
+    ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GamePlay; }, 10));
+    Advance(1);
+    back();
+    ASSERT_EQ(Presented(), SceneType::Home);
+    back();
+    EXPECT_TRUE(world().quitRequested());
+}
+
 }  // namespace
