@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/render/FontKey.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
@@ -32,37 +34,11 @@ struct FontLibrary::Placed {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes UTF-8; every malformed sequence becomes one U+FFFD.
+// Decodes UTF-8 the way the rest of the engine counts letters, so that the
+// per-letter positions match Utf8::Length even for broken text.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + length > text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && cp >= kMinimum[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        out.push_back(valid ? cp : kReplacement);
-        i += valid ? length : 1;
-    }
-    return out;
+    const std::u32string decoded = Utf8::Decode(text);
+    return std::vector<char32_t>(decoded.begin(), decoded.end());
 }
 
 bool IsControl(char32_t cp) {
@@ -76,28 +52,6 @@ const char* ShapedScript(char32_t cp) {
     if (cp >= 0x0900 && cp <= 0x097F) return "Deva";
     if (cp >= 0x0980 && cp <= 0x09FF) return "Beng";
     return nullptr;
-}
-
-std::string EncodeUtf8(std::u32string_view text) {
-    std::string out;
-    for (char32_t cp : text) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
 }
 
 // Sets a font's shaping script for the lifetime of the object.
@@ -172,15 +126,6 @@ void BlendGlyph(Image& line, const Image& glyph, int left, int top) {
             line.Set(lx, ly, {255, 255, 255, static_cast<uint8_t>(alpha)});
         }
     }
-}
-
-std::string CacheKey(const FontKey& font, std::string_view text) {
-    std::string key = font.family;
-    key += '\x1f';
-    key += std::to_string(font.pixelSize);
-    key += '\x1f';
-    key.append(text);
-    return key;
 }
 
 }  // namespace
@@ -321,7 +266,7 @@ std::shared_ptr<const FontLibrary::Glyph> FontLibrary::ShapedRun(Face* face, con
 
 void FontLibrary::PlaceRun(Face* face, const char* script, const std::u32string& run, int& pen,
                            TextLayout& layout, std::vector<Placed>& placed) {
-    std::shared_ptr<const Glyph> shaped = ShapedRun(face, script, EncodeUtf8(run));
+    std::shared_ptr<const Glyph> shaped = ShapedRun(face, script, Utf8::Encode(run));
     placed.push_back({shaped, face, pen});
     // A letter's position inside a shaped run is the width of the run up to
     // it, kept from going backwards where shaping reorders.
@@ -329,7 +274,7 @@ void FontLibrary::PlaceRun(Face* face, const char* script, const std::u32string&
     {
         ScriptScope scope(face->font, script);
         for (size_t i = 0; i < run.size(); ++i) {
-            const int start = ShapedWidth(face->font, EncodeUtf8(run.substr(0, i)));
+            const int start = ShapedWidth(face->font, Utf8::Encode(run.substr(0, i)));
             starts.push_back(std::max(start, starts.empty() ? 0 : starts.back()));
         }
     }
@@ -397,7 +342,7 @@ TextLayout FontLibrary::Measure(const FontKey& font, std::string_view utf8) {
 
 std::shared_ptr<const TextLine> FontLibrary::RenderLine(const FontKey& font,
                                                         std::string_view utf8) {
-    const std::string key = CacheKey(font, utf8);
+    const std::string key = TextCacheKey(font, utf8);
     if (auto* cached = lines_.Find(key)) return *cached;
     auto line = std::make_shared<TextLine>();
     const std::vector<Placed> placed = Place(font, utf8, line->layout);

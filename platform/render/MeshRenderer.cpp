@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/render/FontKey.h"
 #include "platform/render/MeshBuilder.h"
 
 namespace engine {
@@ -18,11 +19,7 @@ constexpr int kMaxFrameSide = 16384;
 std::string TextKey(const FontLibrary& fonts, const FontKey& font, std::string_view text) {
     std::string key = std::to_string(fonts.Generation());
     key += '\x1f';
-    key += font.family;
-    key += '\x1f';
-    key += std::to_string(font.pixelSize);
-    key += '\x1f';
-    key.append(text);
+    key += TextCacheKey(font, text);
     return key;
 }
 

@@ -152,12 +152,7 @@ void TweenManager::Complete(Tween& tween) {
     if (tween.complete() && tween.autoKill) Kill(tween, false);
 }
 
-int TweenManager::KillAll(ObjectId target, bool complete) {
-    if (target.IsNull()) return 0;  // unbound tweens are not one target's
-    std::vector<uint64_t> ids;
-    for (auto& root : roots_) {
-        if (root && !root->killed && root->target == target) ids.push_back(root->id());
-    }
+int TweenManager::KillIds(const std::vector<uint64_t>& ids, bool complete) {
     int count = 0;
     for (uint64_t id : ids) {
         if (Tween* t = Find(id)) {
@@ -166,6 +161,15 @@ int TweenManager::KillAll(ObjectId target, bool complete) {
         }
     }
     return count;
+}
+
+int TweenManager::KillAll(ObjectId target, bool complete) {
+    if (target.IsNull()) return 0;  // unbound tweens are not one target's
+    std::vector<uint64_t> ids;
+    for (auto& root : roots_) {
+        if (root && !root->killed && root->target == target) ids.push_back(root->id());
+    }
+    return KillIds(ids, complete);
 }
 
 int TweenManager::CompleteAll(ObjectId target) {
@@ -191,14 +195,7 @@ int TweenManager::KillAll(bool complete) {
     for (auto& root : roots_) {
         if (root && !root->killed) ids.push_back(root->id());
     }
-    int count = 0;
-    for (uint64_t id : ids) {
-        if (Tween* t = Find(id)) {
-            Kill(*t, complete);
-            ++count;
-        }
-    }
-    return count;
+    return KillIds(ids, complete);
 }
 
 bool TweenManager::IsTweening(ObjectId target) const {

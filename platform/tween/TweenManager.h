@@ -65,6 +65,8 @@ class TweenManager {
 
   private:
     void Unregister(Tween& tween);
+    // Kills the listed tweens that still exist; how many were killed.
+    int KillIds(const std::vector<uint64_t>& ids, bool complete);
 
     World& world_;
     uint64_t hook_ = 0;

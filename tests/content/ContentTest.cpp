@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/Utf8.h"
+
 #ifndef TESSALY_CONTENT_SOURCE_DIR
 #define TESSALY_CONTENT_SOURCE_DIR TESSALY_TEST_DATA_DIR "/../../assets"
 #endif
@@ -90,50 +92,17 @@ std::optional<Level> ParseLevel(const std::string& line) {
     return Level{Split(pieces[0], ";"), pieces[1]};
 }
 
-// Decodes UTF-8; nothing when the bytes are not well-formed.
+// Decodes UTF-8; nothing when the bytes are not well-formed (a text is
+// well-formed when decoding and encoding it again gives the same bytes).
 std::optional<std::vector<char32_t>> CodePoints(const std::string& text) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80         ? 0
-                    : (byte >> 5) == 6  ? 1
-                    : (byte >> 4) == 14 ? 2
-                    : (byte >> 3) == 30 ? 3
-                                        : -1;
-        if (extra < 0 || i + extra >= text.size()) return std::nullopt;
-        char32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
+    const std::u32string decoded = engine::Utf8::Decode(text);
+    if (engine::Utf8::Encode(decoded) != text) return std::nullopt;
+    return std::vector<char32_t>(decoded.begin(), decoded.end());
 }
 
 size_t LetterCount(const std::string& word) {
     auto cps = CodePoints(word);
     return cps ? cps->size() : 0;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Upper case for the scripts of the word lists: Latin-1, Latin Extended-A and
@@ -156,7 +125,7 @@ char32_t UpperCodePoint(char32_t c) {
 std::string Upper(const std::string& word) {
     std::string out;
     for (char32_t c : CodePoints(word).value_or(std::vector<char32_t>{})) {
-        AppendUtf8(out, UpperCodePoint(c));
+        engine::Utf8::Append(out, UpperCodePoint(c));
     }
     return out;
 }
@@ -164,7 +133,7 @@ std::string Upper(const std::string& word) {
 std::string Latin1ToUtf8(const std::string& text) {
     std::string out;
     for (char c : text) {
-        AppendUtf8(out, static_cast<unsigned char>(c));
+        engine::Utf8::Append(out, static_cast<unsigned char>(c));
     }
     return out;
 }

@@ -4,6 +4,8 @@
 // look, run with TESSALY_UPDATE_REFERENCES=1 and look at the file.
 #include <gtest/gtest.h>
 
+#include "support/ReferenceFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,15 +31,8 @@ namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(__FILE__).parent_path() / "reference" / "board.png";
 
-std::vector<char> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool UpdatingReferences() {
-    const char* value = std::getenv("TESSALY_UPDATE_REFERENCES");
-    return value != nullptr && std::string(value) == "1";
-}
+using testing_support::ReadBytes;
+using testing_support::UpdatingReferences;
 
 class BoardScreenshotTest : public ToolsFixture {
   protected:

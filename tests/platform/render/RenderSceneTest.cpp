@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "support/ReferenceFiles.h"
 
 namespace engine {
 namespace {
@@ -22,15 +20,8 @@ namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(TESSALY_TEST_DATA_DIR) / "render" / "scene.png";
 
-std::vector<char> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool UpdatingReferences() {
-    const char* value = std::getenv("TESSALY_UPDATE_REFERENCES");
-    return value != nullptr && std::string(value) == "1";
-}
+using testing_support::ReadBytes;
+using testing_support::UpdatingReferences;
 
 Image Checkerboard() {
     Image image(8, 8);

@@ -33,6 +33,17 @@ class HitTestTest : public UiTest, public ::testing::WithParamInterface<HitCase>
         above = MakeImage("Above", canvas, {50, 50, 100, 100});
     }
 
+    // A wide flat "Bar" over "Back", turned a quarter round its centre so
+    // that it stands upright.
+    void RotatedBar() {
+        GameObject* canvas = MakeCanvas("Canvas");
+        MakeImage("Back", canvas, {0, 0, 200, 400});
+        Image* bar = MakeImage("Bar", canvas, {100, 200, 100, 10});
+        bar->transform()->SetPivot({0.5f, 0.5f});
+        bar->transform()->SetAnchoredPosition({100, 200});
+        bar->transform()->SetLocalEulerAngles({0, 0, 90});
+    }
+
     using UiTest::MakeCanvas;
     using UiTest::MakeImage;
     using UiTest::MakeRect;
@@ -136,25 +147,11 @@ const HitCase kCases[] = {
      {100, 100},
      "Back"},
     {"RotatedRectHitInsideItsTurnedShape",
-     [](HitTestTest& t) {
-         GameObject* canvas = t.MakeCanvas("Canvas");
-         t.MakeImage("Back", canvas, {0, 0, 200, 400});
-         Image* bar = t.MakeImage("Bar", canvas, {100, 200, 100, 10});
-         bar->transform()->SetPivot({0.5f, 0.5f});
-         bar->transform()->SetAnchoredPosition({100, 200});
-         bar->transform()->SetLocalEulerAngles({0, 0, 90});
-     },
+     [](HitTestTest& t) { t.RotatedBar(); },
      {100, 240},
      "Bar"},
     {"RotatedRectMissedWhereItUsedToBe",
-     [](HitTestTest& t) {
-         GameObject* canvas = t.MakeCanvas("Canvas");
-         t.MakeImage("Back", canvas, {0, 0, 200, 400});
-         Image* bar = t.MakeImage("Bar", canvas, {100, 200, 100, 10});
-         bar->transform()->SetPivot({0.5f, 0.5f});
-         bar->transform()->SetAnchoredPosition({100, 200});
-         bar->transform()->SetLocalEulerAngles({0, 0, 90});
-     },
+     [](HitTestTest& t) { t.RotatedBar(); },
      {140, 200},
      "Back"},
 };

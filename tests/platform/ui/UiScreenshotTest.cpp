@@ -4,10 +4,8 @@
 // of the drawing, run with TESSALY_UPDATE_REFERENCES=1 and look at the file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "platform/ui/UIGradient.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
+#include "support/ReferenceFiles.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -27,15 +26,8 @@ namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(TESSALY_TEST_DATA_DIR) / "ui" / "screen.png";
 
-std::vector<char> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool UpdatingReferences() {
-    const char* value = std::getenv("TESSALY_UPDATE_REFERENCES");
-    return value != nullptr && std::string(value) == "1";
-}
+using testing_support::ReadBytes;
+using testing_support::UpdatingReferences;
 
 class UiScreenshotTest : public UiTest {
   protected:
