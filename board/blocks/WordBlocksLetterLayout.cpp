@@ -214,7 +214,11 @@ void WordBlocksLetterLayout::ClearStaleSavedBoard() {
 
 void WordBlocksLetterLayout::SetLetterPanelPos() {
     const WordLevel* level = CurrentLevel();
-    if (!letterParent || !level || level->order == 1) return;
+    if (!letterParent || !level) return;
+    // The panel is as wide as the board, so that the board sits in the middle
+    // of the screen whatever its number of columns.
+    letterParent->SetSizeWithCurrentAnchors(0, letterSize * static_cast<float>(curWidth));
+    if (level->order == 1) return;
     const float panelHeight = letterParent->sizeDelta().y;
     letterParent->SetAnchoredPosition(
         {0, (panelHeight - letterSize * static_cast<float>(curHeight)) * 0.5f - kPanelOffsetY});

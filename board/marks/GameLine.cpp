@@ -1,5 +1,7 @@
 #include "board/marks/GameLine.h"
 
+#include "platform/ui/CanvasGroup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -43,6 +45,9 @@ engine::GameObject* MakeMark(engine::World& world, engine::Transform* parent) {
     engine::GameObject* root = world.CreateUIObject("GameLine", parent);
     engine::ui::Image* border = MakePicture(world, "Border", root->transform());
     engine::ui::Image* line = MakePicture(world, "Line", root->transform());
+    // The placeholder mark is a plain square in the word's colour: see-through,
+    // so that the letter of the block under it stays readable.
+    line->gameObject()->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.45f;
     engine::ui::Image* light = MakePicture(world, "Light", root->transform());
     engine::GameObject* trailing = world.CreateUIObject("Trailing", root->transform());
     border->gameObject()->SetActive(false);

@@ -128,6 +128,8 @@ GameLine* LinesController::GetLine() {
     }
     object->transform()->SetParent(LinesRoot, false);
     object->transform()->SetAsLastSibling();
+    // The marks' layer shares the board's frame and is drawn above its blocks.
+    if (LinesRoot) LinesRoot->SetAsLastSibling();
     if (line->image) {
         // A mark that flew away last time had its picture hidden.
         line->image->gameObject()->SetActive(true);

@@ -132,8 +132,15 @@ void BuildPlay(engine::World& world, Built& built) {
     engine::GameObject* panel =
         scene_kit::Rect(play, "GamePanel", {0.5f, 0}, {0, 30}, {1024, 1330});
     view->GamePanelRect = panel->id();
-    engine::GameObject* board = scene_kit::Fill(panel, "Board");
-    engine::GameObject* lines = scene_kit::Fill(panel, "Lines");
+    // The board's own rect: anchored at the panel's top centre with its pivot
+    // in its middle and the panel's size, so that the board controller's
+    // vertical placement (half the free height, less 665) centres the blocks
+    // in the panel. The controller sizes its width to the board.
+    engine::GameObject* board = scene_kit::Rect(panel, "Board", {0.5f, 1}, {0, -665}, {1024, 1330});
+    board->transform()->SetPivot({0.5f, 0.5f});
+    board->transform()->SetAnchoredPosition({0, -665});
+    // The marks share the board's frame (they sit on block positions).
+    engine::GameObject* lines = scene_kit::Fill(board, "Lines");
     auto* marks = lines->AddComponent<LinesController>();
     marks->LinesRoot = lines->transform();
     auto* layout = board->AddComponent<WordBlocksLetterLayout>();
