@@ -13,6 +13,7 @@
 #include "platform/text/Utf8.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
+#include "state/progress/GameInfoHolder.h"
 
 namespace GuideBoard {
 
@@ -43,7 +44,13 @@ std::string Misfit(const std::vector<std::string>& words, const GuideLayoutTable
 }  // namespace
 
 bool UsesGuideLayout() {
-    return !engine::PlayerPrefs::HasKey(GameData::firstPlayLevel1Key);
+    if (engine::PlayerPrefs::HasKey(GameData::firstPlayLevel1Key)) return false;
+    // The fixed cells are those of the first level. Until the first-play
+    // tutorial records that it was shown, later levels would ask for them too;
+    // they are generated instead.
+    const GameInfoHolder* holder = GameInfoHolder::Instance;
+    const WordLevel* level = holder ? holder->currentLevel() : nullptr;
+    return level && level->order == 1;
 }
 
 bool GuideLayout(WordBlocksLetterLayout& board) {

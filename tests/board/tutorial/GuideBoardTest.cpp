@@ -131,9 +131,19 @@ TEST_F(GuideBoardTest, ALevelThatDoesNotFitTheCellsIsRefusedUntouched) {
 }
 
 TEST_F(GuideBoardTest, TheKeyOfTheFirstPlayGuideEndsTheTutorialBoard) {
+    UseLanguage("English");
+    UseLevels({"BEAR;WOLF;HORSE---Start", "CAKE;PIE;TART---Sweet"});
     EXPECT_TRUE(GuideBoard::UsesGuideLayout());
     store().SetInt(GameData::firstPlayLevel1Key, 1);
     EXPECT_FALSE(GuideBoard::UsesGuideLayout());
+}
+
+TEST_F(GuideBoardTest, OnlyTheFirstLevelTakesTheFixedCellsWhileTheGuideKeyIsAbsent) {
+    UseLanguage("English");
+    UseLevels({"BEAR;WOLF;HORSE---Start", "CAKE;PIE;TART---Sweet"}, 2);
+    EXPECT_FALSE(GuideBoard::UsesGuideLayout());
+    EnterPlay();
+    EXPECT_FALSE(log_->Contains(engine::LogLevel::Error, "tutorial board"));
 }
 
 TEST_F(GuideBoardTest, EachStepLetsOnlyItsWordBePickedAboveTheOverlay) {
