@@ -6,7 +6,14 @@
 void StarBtn::Start() {
     if (HomeViewController* home = HomeViewController::Instance) {
         home->onViewWillDisAppear.Add(this, [this] { onViewDisappear(); });
+        // It grows back when the screen comes again (it would stay away for
+        // the rest of the run otherwise).
+        home->onViewWillAppear.Add(this, [this] { onViewAppear(); });
     }
+}
+
+void StarBtn::onViewAppear() {
+    engine::tw::DOScale(transform(), 1.0f, kShrinkSeconds);
 }
 
 void StarBtn::onViewDisappear() {

@@ -9,4 +9,5 @@ class StarBtn : public engine::Component {
 
     void Start() override;
     void onViewDisappear();
+    void onViewAppear();
 };

@@ -239,6 +239,14 @@ void UIViewController::PrepareForView(SceneType sourceViewType, SceneType destin
     for (int button : destination) {
         if (!Contains(source, button)) EnterButton(button);
     }
+    // Button 6 belongs to the play screen only: it is in no screen's list, so
+    // without this it would stay on every screen after the first level.
+    if (sourceViewType == SceneType::GamePlay && destinationViewType != SceneType::GamePlay &&
+        kLevelButton < static_cast<int>(ButtonAnimationController.size())) {
+        engine::GameObject* six = world().Get(ButtonAnimationController[kLevelButton]);
+        auto* button = six ? six->GetComponent<UIViewAnimatableButton>() : nullptr;
+        if (button && button->didEnter) button->Evacuate();
+    }
     if (destinationViewType != SceneType::GamePlay) return;
     if (kLevelButton >= static_cast<int>(ButtonAnimationController.size())) return;
     engine::GameObject* object = world().Get(ButtonAnimationController[kLevelButton]);

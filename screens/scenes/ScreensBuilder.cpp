@@ -27,6 +27,7 @@
 #include "screens/shell/SelectChapterViewController.h"
 #include "screens/shell/SelectLevelViewController.h"
 #include "state/lang/BackgroundControl.h"
+#include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
 
 namespace screens::main_scene {
 namespace {
@@ -88,7 +89,14 @@ void BuildHome(engine::World& world, Built& built) {
     engine::GameObject* wallpaper = scene_kit::Fill(home, "Wallpaper");
     scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
     engine::GameObject* logo = scene_kit::Rect(home, "Logo", {0.5f, 1}, {0, -420}, {900, 260});
-    scene_kit::AddImage(logo, kPanel, false);
+    engine::ui::Image* logoImage = scene_kit::AddImage(logo, kPanel, false);
+    // The logo fades in on every appearance of the home screen (its alpha is
+    // set to 0 when the screen leaves).
+    auto* logoFade = logo->AddComponent<GUIObjectAlphaSequenceAnimation>();
+    logoFade->self = logoImage;
+    logoFade->startFromZero = true;
+    logoFade->PlayOnEnable = true;
+    logoFade->allSequence = {GUIAlpha{kPanel.a, 0.3f}};
     scene_kit::Label(logo, "Text", "TESSALY", 140);
     engine::GameObject* star = scene_kit::Rect(home, "StarBtn", {0.5f, 1}, {330, -290}, {120, 120});
     scene_kit::AddImage(star, kAccent, false);

@@ -173,6 +173,14 @@ TEST_F(UIViewControllerTest, ButtonsEnterAndLeaveWithTheScene) {
         EXPECT_EQ(enterCounts_[i]->count, before[i]) << "button " << i << " stays";
     for (int i : {2, 4, 5, 6})
         EXPECT_EQ(enterCounts_[i]->count, before[i] + 1) << "button " << i << " enters";
+
+    // Back home, every play-screen button leaves, button 6 included.
+    Advance(0.8);
+    manager_->SwitchToHomeScene();
+    for (int i : {2, 4, 5, 6})
+        EXPECT_FALSE(buttons_[i]->didEnter) << i;
+    for (int i : {0, 1, 3})
+        EXPECT_TRUE(buttons_[i]->didEnter) << i;
 }
 
 TEST_F(UIViewControllerTest, LevelButtonStaysOutOnAnOlderLevel) {

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputPump.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/loading/Loading.h"
@@ -21,6 +22,7 @@
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "support/WorldFixture.h"
+#include "toolkit/widgets/UIViewAnimatableButton.h"
 
 namespace {
 
@@ -253,6 +255,32 @@ TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
     ASSERT_EQ(Presented(), SceneType::Home);
     back();
     EXPECT_TRUE(world().quitRequested());
+}
+
+TEST_F(GameScenesTest, HomeLooksTheSameAfterAVisitToThePlayScreen) {
+    world().LoadSceneNow(screens::kMainScene);
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    Advance(2);
+    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+    engine::GameObject* logo = Find("Home/Logo");
+    engine::GameObject* star = Find("Home/StarBtn");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(star, nullptr);
+    const float logoAlpha = logo->GetComponent<engine::ui::Image>()->color.a;
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    Click(Find("HUD/Btn2"));
+    Advance(1.5);
+    ASSERT_EQ(Presented(), SceneType::Home);
+    EXPECT_FLOAT_EQ(logo->GetComponent<engine::ui::Image>()->color.a, logoAlpha);
+    EXPECT_FLOAT_EQ(star->transform()->localScale().x, 1);
+    // The play screen's heads-up buttons are gone, the video button included.
+    for (const char* name : {"HUD/Btn2", "HUD/Btn4", "HUD/Btn5", "HUD/Btn6"}) {
+        engine::GameObject* button = Find(name);
+        auto* animatable = button ? button->GetComponent<UIViewAnimatableButton>() : nullptr;
+        if (animatable) EXPECT_FALSE(animatable->didEnter) << name;
+    }
 }
 
 }  // namespace
