@@ -5,23 +5,13 @@
 #include <set>
 #include <utility>
 
+#include "platform/text/SplitText.h"
 #include "platform/text/Utf8.h"
+#include "state/progress/GameData.h"
 
 namespace {
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::SplitText;
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -29,8 +19,8 @@ bool Fail(std::string* error, std::string message) {
 }
 
 std::optional<SavedBlock> ParseBlock(std::string_view field) {
-    const std::vector<std::string_view> numbers = SplitAt(field, ' ');
-    if (numbers.size() != 4) return std::nullopt;
+    if (SplitText::CountPieces(field, ' ') != 4) return std::nullopt;
+    const std::vector<std::string_view> numbers = SplitText::Split(field, ' ');
     std::optional<int> values[4];
     for (int i = 0; i < 4; ++i) {
         values[i] = SavedBoardText::ParseInt(numbers[i]);
@@ -47,7 +37,11 @@ bool SideBySide(const SavedBlock& a, const SavedBlock& b) {
 bool ParseWord(std::string_view part, const std::vector<std::string>& levelWords, int rows,
                int columns, std::set<std::pair<int, int>>& cells, SavedWord& out,
                std::string* error) {
-    const std::vector<std::string_view> fields = SplitAt(part, ',');
+    // A word has at most one block per cell of the board.
+    const size_t maxFields = static_cast<size_t>(rows) * static_cast<size_t>(columns) + 2;
+    const auto split = SplitText::SplitAtMost(part, ',', maxFields);
+    if (!split) return Fail(error, "a word part has more blocks than the board has cells");
+    const std::vector<std::string_view>& fields = *split;
     if (fields.size() < 3) return Fail(error, "a word part has no blocks: " + std::string(part));
     const std::optional<int> index = SavedBoardText::ParseInt(fields[1]);
     if (!index || *index >= static_cast<int>(levelWords.size())) {
@@ -110,11 +104,11 @@ std::optional<SavedBoard> SavedBoardText::Parse(std::string_view text,
         Fail(error, "no saved board");
         return std::nullopt;
     }
-    const std::vector<std::string_view> parts = SplitAt(text, ';');
-    if (parts.size() != levelWords.size() + 1) {
+    if (SplitText::CountPieces(text, ';') != levelWords.size() + 1) {
         Fail(error, "the saved board does not have one part per level word");
         return std::nullopt;
     }
+    const std::vector<std::string_view> parts = SplitText::Split(text, ';');
     SavedBoard board;
     const std::optional<int> slot = ParseInt(parts.back());
     if (!slot || *slot >= kColorSlots) {
@@ -149,7 +143,9 @@ std::string SavedBoardText::WriteColorOrder(const std::vector<int>& order) {
 std::optional<std::vector<int>> SavedBoardText::ParseColorOrder(std::string_view text) {
     std::vector<int> order;
     if (text.empty()) return order;
-    for (std::string_view piece : SplitAt(text, ',')) {
+    const auto pieces = SplitText::SplitAtMost(text, ',', GameData::kMaxSavedListEntries);
+    if (!pieces) return std::nullopt;
+    for (std::string_view piece : *pieces) {
         const std::optional<int> value = ParseInt(piece);
         if (!value) return std::nullopt;
         order.push_back(*value);

@@ -15,7 +15,8 @@
 // blocks, every block inside the board and on a cell of its own, the blocks
 // of a word side by side in letter order, integers without signs or other
 // characters, and a colour slot 0 to 16. Any failure gives no board and an
-// explanation.
+// explanation. Parts, fields and numbers are counted before they are cut, so
+// a long damaged text is refused without being split.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,8 @@ class SavedBoardText {
                                            int columns, std::string* error = nullptr);
 
     static std::string WriteColorOrder(const std::vector<int>& order);
-    // Nothing when a piece is not a whole number; the empty text is no entry.
+    // Nothing when a piece is not a whole number or there are more entries than
+    // a saved list may hold; the empty text is no entry.
     static std::optional<std::vector<int>> ParseColorOrder(std::string_view text);
 
     // A decimal integer without sign, blank or other character.

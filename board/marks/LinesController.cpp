@@ -15,6 +15,7 @@
 #include "platform/engine/World.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/SplitText.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -33,17 +34,6 @@ void ResetStatics() {
 }
 
 const bool kResetRegistered = engine::ResetRegistry::Add("board:LinesController", ResetStatics);
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
 
 std::string WordColorText() {
     std::string text;
@@ -294,9 +284,25 @@ void LinesController::AddColor(const std::string& word, int ColorIndex) {
 void LinesController::LoadColor() {
     if (!OnNewestUnlockedLevel() || !PlayerPrefs::HasKey(GameData::WordColorSaveKey)) return;
     const std::string text = PlayerPrefs::GetString(GameData::WordColorSaveKey);
-    if (text.empty()) return;
-    for (std::string_view piece : SplitAt(text, ';')) {
-        const std::vector<std::string_view> fields = SplitAt(piece, ',');
+    for (auto& [word, index] : ParseWordColors(text)) {
+        LineColor::AddUsing(index);
+        if (!FindWordColor(word)) WordColor.emplace_back(std::move(word), index);
+    }
+}
+
+std::vector<std::pair<std::string, int>> LinesController::ParseWordColors(std::string_view text) {
+    std::vector<std::pair<std::string, int>> entries;
+    if (text.empty()) return entries;
+    const auto pieces =
+        engine::SplitText::SplitAtMost(text, ';', GameData::kMaxSavedListEntries);
+    if (!pieces) {
+        engine::Log::Error("LinesController: the saved word colours hold more than " +
+                           std::to_string(GameData::kMaxSavedListEntries) +
+                           " entries; none is read");
+        return entries;
+    }
+    for (std::string_view piece : *pieces) {
+        const std::vector<std::string_view> fields = engine::SplitText::Split(piece, ',');
         const std::optional<int> index =
             fields.size() >= 2 ? engine::NumberText::TryParseInt(fields[1]) : std::nullopt;
         if (!index || !LineColor::IsValidIndex(*index)) {
@@ -304,8 +310,7 @@ void LinesController::LoadColor() {
                                  std::string(piece) + "'");
             continue;
         }
-        LineColor::AddUsing(*index);
-        const std::string word(fields[0]);
-        if (!FindWordColor(word)) WordColor.emplace_back(word, *index);
+        entries.emplace_back(std::string(fields[0]), *index);
     }
+    return entries;
 }

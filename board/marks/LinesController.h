@@ -101,6 +101,11 @@ class LinesController : public engine::Component {
     static engine::Color GetColorNoAlpha(const std::string& word);
     static void AddColor(const std::string& word, int ColorIndex);
     static void LoadColor();
+    // The entries of a saved "Word_Color_Index" text ("WORD,index;..."), in
+    // order; entries without a valid colour index are skipped with a warning,
+    // and a text of more than GameData::kMaxSavedListEntries entries reads as
+    // none, with a logged error.
+    static std::vector<std::pair<std::string, int>> ParseWordColors(std::string_view text);
     // True while the level in play is the newest unlocked level.
     static bool OnNewestUnlockedLevel();
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <new>
 #include <sstream>
 
 #include "platform/engine/Log.h"
@@ -39,13 +40,29 @@ State& S() {
     return s;
 }
 
+// The whole file, or nothing with a logged error.
 std::shared_ptr<const Bytes> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    auto bytes = std::make_shared<Bytes>((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-    if (in.bad()) return nullptr;
-    return bytes;
+    if (!Resources::WithinSizeLimit(file)) return nullptr;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        auto bytes = std::make_shared<Bytes>();
+        char buffer[1 << 14];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+            if (bytes->size() + static_cast<size_t>(in.gcount()) > Resources::kMaxFileBytes) {
+                Log::Error("Resource file " + file.string() + " grew past the size limit");
+                return nullptr;
+            }
+            bytes->insert(bytes->end(), buffer, buffer + in.gcount());
+        }
+        if (in.bad() || !in.eof()) {
+            Log::Error("Resource file " + file.string() + " could not be read");
+            return nullptr;
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        Log::Error("Resource file " + file.string() + " could not be read: out of memory");
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -78,6 +95,16 @@ void Resources::ClearMemory() {
 void Resources::ClearCache() {
     std::lock_guard lock(S().mutex);
     S().cache.clear();
+}
+
+bool Resources::WithinSizeLimit(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size <= kMaxFileBytes) return true;
+    Log::Error("Resource file " + file.string() + " is " + std::to_string(size) +
+               " bytes, above the limit of " + std::to_string(kMaxFileBytes >> 20) +
+               " MB; not read");
+    return false;
 }
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -116,11 +143,12 @@ std::shared_ptr<const Bytes> Resources::LoadBytes(std::string_view path) {
         if (auto it = S().cache.find(path); it != S().cache.end()) return it->second;
     }
     const auto file = Locate(path);
-    std::shared_ptr<const Bytes> bytes = file ? ReadFile(*file) : nullptr;
-    if (!bytes) {
+    if (!file) {
         Log::Warning("Resource '" + std::string(path) + "' not found");
         return nullptr;
     }
+    std::shared_ptr<const Bytes> bytes = ReadFile(*file);
+    if (!bytes) return nullptr;
     std::lock_guard lock(S().mutex);
     S().cache[std::string(path)] = bytes;
     return bytes;

@@ -18,6 +18,10 @@ using Bytes = std::vector<uint8_t>;
 
 class Resources {
   public:
+    // No resource file above this size is read (the largest shipped one is
+    // well under 1 MB): a larger file is refused with a logged error.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{32} << 20;
+
     // The content folder; by default the one the build produced.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
@@ -35,6 +39,10 @@ class Resources {
     static std::shared_ptr<const Bytes> LoadBytes(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
     static bool Exists(std::string_view path);
+
+    // True when the file is no larger than kMaxFileBytes; otherwise logs the
+    // refusal. Loaders that read a located file themselves ask this first.
+    static bool WithinSizeLimit(const std::filesystem::path& file);
 
     // A resource path must stay inside the content folder.
     static bool IsSafePath(std::string_view path);

@@ -1,12 +1,14 @@
 #include "platform/store/FileSettingsBackend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -31,23 +33,39 @@ std::string UtcStamp() {
     return buffer;
 }
 
-// Reads the whole file; on failure returns false with errno set.
-bool ReadWhole(const std::filesystem::path& path, std::string& out) {
+enum class ReadResult { Ok, Failed, TooLarge };
+
+// Reads the whole file, refusing one above `limit` bytes before reading it
+// (and one that grows past it while being read); on failure errno is set.
+ReadResult ReadWhole(const std::filesystem::path& path, size_t limit, std::string& out) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return ReadResult::Failed;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
     out.clear();
     char buffer[1 << 16];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) break;
-        if (got == 0) return ::close(fd) == 0;
+        if (got == 0) return ::close(fd) == 0 ? ReadResult::Ok : ReadResult::Failed;
+        if (out.size() + static_cast<size_t>(got) > limit) {
+            ::close(fd);
+            return ReadResult::TooLarge;
+        }
         out.append(buffer, static_cast<size_t>(got));
     }
     int code = errno;
     ::close(fd);
     errno = code;
-    return false;
+    return ReadResult::Failed;
+}
+
+std::string LimitText() {
+    return std::to_string(FileSettingsBackend::kMaxFileBytes >> 20) + " MB";
 }
 
 // Moves a file to a new name without ever replacing a file already there.
@@ -113,13 +131,22 @@ SettingsLoadResult FileSettingsBackend::Load() {
     if (error) return Refuse(SystemError("cannot look up settings file", path_, error.value()));
     if (!present) return {};
 
-    std::string content;
-    if (!ReadWhole(path_, content)) {
-        return Refuse(SystemError("cannot read settings file", path_, errno));
+    try {
+        std::string content;
+        switch (ReadWhole(path_, kMaxFileBytes, content)) {
+            case ReadResult::Failed:
+                return Refuse(SystemError("cannot read settings file", path_, errno));
+            case ReadResult::TooLarge:
+                return SetAsideDamaged("larger than the limit of " + LimitText());
+            case ReadResult::Ok:
+                break;
+        }
+        SettingsLoadResult result = SettingsFileFormat::Decode(content);
+        if (result.status.Ok()) return result;
+        return SetAsideDamaged(result.status.Reason());
+    } catch (const std::bad_alloc&) {
+        return Refuse("out of memory reading settings file " + path_.string());
     }
-    SettingsLoadResult result = SettingsFileFormat::Decode(content);
-    if (result.status.Ok()) return result;
-    return SetAsideDamaged(result.status.Reason());
 }
 
 void FileSettingsBackend::RemoveLeftoverTemporary() const {
@@ -157,7 +184,13 @@ SettingsStatus FileSettingsBackend::Save(const SettingsValues& values) {
         return SettingsStatus::Failure(
             SystemError("cannot create folder", Folder(), error.value()));
     }
-    SettingsStatus written = WriteTemporary(SettingsFileFormat::Encode(values));
+    const std::string content = SettingsFileFormat::Encode(values);
+    if (content.size() > kMaxFileBytes) {
+        return SettingsStatus::Failure("the settings would take " + std::to_string(content.size()) +
+                                       " bytes, above the limit of " + LimitText() + "; " +
+                                       path_.string() + " keeps its last saved values");
+    }
+    SettingsStatus written = WriteTemporary(content);
     if (!written.Ok()) return written;
     if (std::rename(TemporaryPath().c_str(), path_.c_str()) != 0) {
         int code = errno;

@@ -5,11 +5,12 @@
 // the file and syncs the folder, so that after a crash at any moment the file
 // holds either the old or the new values, whole.
 //
-// Loading a missing file is a fresh start. A damaged file is never deleted or
-// overwritten: it is renamed aside to "<file>.damaged-<UTC time>" (with a
-// counter when that name is taken) and the load fails with the reason. When
-// the file can be neither read nor moved aside, later saves are refused so
-// that it is not overwritten.
+// Loading a missing file is a fresh start. A damaged file, or one larger than
+// kMaxFileBytes, is never deleted or overwritten: it is renamed aside to
+// "<file>.damaged-<UTC time>" (with a counter when that name is taken) and the
+// load fails with the reason. When the file can be neither read nor moved
+// aside, later saves are refused so that it is not overwritten. A save that
+// would pass the size limit is refused and leaves the file as it was.
 #include <filesystem>
 
 #include "platform/store/ISettingsBackend.h"
@@ -18,6 +19,9 @@ namespace engine {
 
 class FileSettingsBackend : public ISettingsBackend {
   public:
+    // Far above what the game stores (a few kilobytes), far below what costs.
+    static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
     explicit FileSettingsBackend(std::filesystem::path path);
 
     SettingsLoadResult Load() override;

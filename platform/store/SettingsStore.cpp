@@ -60,6 +60,12 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (value.size() > kMaxTextBytes) {
+        Log::Error("Settings: a text of " + std::to_string(value.size()) + " bytes for " +
+                   std::string(key) + " is above the limit of " +
+                   std::to_string(kMaxTextBytes >> 20) + " MB; not stored");
+        return;
+    }
     Put(key, std::string(value));
 }
 

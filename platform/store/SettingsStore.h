@@ -15,6 +15,10 @@ namespace engine {
 
 class SettingsStore {
   public:
+    // A text above this size is refused (logged) and the key keeps its value,
+    // so that the store always fits a settings file.
+    static constexpr size_t kMaxTextBytes = size_t{1} << 20;
+
     // Loads the backend's values at once (the backend must not be null). When
     // they cannot be read the store starts empty and the reason is logged as an
     // error.

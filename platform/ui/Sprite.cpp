@@ -36,6 +36,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
         Log::Warning("Sprite not found: " + resourcePath);
         return nullptr;
     }
+    if (!Resources::WithinSizeLimit(*file)) return nullptr;
     std::optional<engine::Image> pixels = LoadImageFile(file->string());
     if (!pixels || pixels->Empty()) return nullptr;
     auto sprite = FromPixels(std::move(*pixels), resourcePath);

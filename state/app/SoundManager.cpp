@@ -52,7 +52,7 @@ engine::AudioClipHandle SoundManager::clipForName(const std::string& name) {
     if (cached != _soundDictionary.end()) return cached->second;
     engine::AudioClipHandle clip;
     if (const auto file = engine::Resources::Locate("AudioClip/" + name, kClipExtensions)) {
-        clip = backend_->LoadClip(file->string());
+        if (engine::Resources::WithinSizeLimit(*file)) clip = backend_->LoadClip(file->string());
     } else {
         engine::Log::Warning("Sound clip AudioClip/" + name + " is missing");
     }

@@ -212,10 +212,14 @@ bool GameConfig::isOnlineFileExist() const {
 
 std::string GameConfig::getJsonString() {
     if (!downloadedText_.empty()) return downloadedText_;
-    if (std::optional<std::string> saved = SavedConfigFile(onlineFilePath()).Read()) {
+    std::string unreadable;
+    if (std::optional<std::string> saved = SavedConfigFile(onlineFilePath()).Read(&unreadable)) {
         if (GameConfigParser::IsConfigObject(*saved)) return *saved;
+        unreadable = "it is not a JSON object";
+    }
+    if (!unreadable.empty()) {
         engine::Log::Warning("GameConfig: the saved configuration " + onlineFilePath().string() +
-                             " is damaged; using the built-in default");
+                             " is damaged (" + unreadable + "); using the built-in default");
     }
     return engine::Resources::LoadText(kBuiltInResource).value_or("");
 }

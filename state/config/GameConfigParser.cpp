@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -185,9 +186,14 @@ std::optional<json> GameConfigParser::ParseObject(std::string_view text) {
         if (depth > kMaxDepth) tooDeep = true;
         return !tooDeep;
     };
-    json parsed = json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
-    if (tooDeep || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    try {
+        json parsed =
+            json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
+        if (tooDeep || !parsed.is_object()) return std::nullopt;
+        return parsed;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 bool GameConfigParser::IsConfigObject(std::string_view text) {

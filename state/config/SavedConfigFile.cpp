@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace {
@@ -47,11 +46,26 @@ bool SavedConfigFile::Exists() const {
     return !path_.empty() && std::filesystem::is_regular_file(path_, ec);
 }
 
-std::optional<std::string> SavedConfigFile::Read() const {
+std::optional<std::string> SavedConfigFile::Read(std::string* error) const {
     if (!Exists()) return std::nullopt;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path_, ec);
+    if (!ec && size > kMaxBytes) {
+        Fail(error, "it is " + std::to_string(size) + " bytes, above the limit of " +
+                        std::to_string(kMaxBytes / 1024) + " KB");
+        return std::nullopt;
+    }
     std::ifstream in(path_, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    char buffer[1 << 14];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (text.size() + static_cast<size_t>(in.gcount()) > kMaxBytes) {
+            Fail(error, "it grew past the limit of " + std::to_string(kMaxBytes / 1024) + " KB");
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return text;
 }

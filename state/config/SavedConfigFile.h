@@ -8,14 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "state/config/ConfigRequest.h"
+
 class SavedConfigFile {
   public:
     explicit SavedConfigFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& Path() const { return path_; }
     bool Exists() const;
-    // The whole text; nothing when the file is missing or cannot be read.
-    std::optional<std::string> Read() const;
+    // The copy is written only from a download within the request's size
+    // limit, so a larger file is not one the game wrote.
+    static constexpr size_t kMaxBytes = ConfigRequest::kMaxBodyBytes;
+
+    // The whole text; nothing when the file is missing, cannot be read or is
+    // above kMaxBytes (then, when given, `error` says why).
+    std::optional<std::string> Read(std::string* error = nullptr) const;
     // False (with the reason in `error`) when the text could not be stored;
     // the old file is then left as it was.
     bool Write(std::string_view text, std::string* error = nullptr) const;

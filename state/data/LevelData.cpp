@@ -1,5 +1,7 @@
 #include "state/data/LevelData.h"
 
+#include <new>
+
 #include "platform/engine/Log.h"
 #include "state/data/SafetyUtils.h"
 #include "state/lang/BackgroundControl.h"
@@ -35,6 +37,15 @@ std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator
     }
 }
 
+// An empty word can never be found, so a level holding one could never be
+// completed: drop it.
+void DropEmptyWords(std::vector<std::string>& words, int lineNumber) {
+    const auto dropped = std::erase(words, std::string());
+    if (dropped == 0) return;
+    engine::Log::Warning("Level line " + std::to_string(lineNumber) + " has " +
+                         std::to_string(dropped) + " empty word(s); dropped");
+}
+
 }  // namespace
 
 void LevelData::Awake() {
@@ -49,11 +60,20 @@ std::optional<std::string> LevelData::getJsonString() const {
 void LevelData::CreaterWordLevelArray() {
     allLevelsData.clear();
     const std::string path = BackgroundControl::GetLevelsFile();
-    if (const auto text = getJsonString()) allLevelsData = ParseLevels(*text);
+    ReadLevels(path, getJsonString());
     if (!allLevelsData.empty() || path == kFallbackLevelsFile) return;
     engine::Log::Warning("No levels in " + path + "; playing the English levels");
-    if (const auto text = Cross::Utils::SafetyUtils::Decompress(kFallbackLevelsFile))
+    ReadLevels(kFallbackLevelsFile, Cross::Utils::SafetyUtils::Decompress(kFallbackLevelsFile));
+}
+
+void LevelData::ReadLevels(const std::string& path, const std::optional<std::string>& text) {
+    if (!text) return;
+    try {
         allLevelsData = ParseLevels(*text);
+    } catch (const std::bad_alloc&) {
+        allLevelsData.clear();
+        engine::Log::Error("Levels of " + path + " could not be read: out of memory");
+    }
 }
 
 const WordLevel* LevelData::LevelAt(int order) const {
@@ -76,6 +96,7 @@ std::vector<WordLevel> LevelData::ParseLevels(std::string_view text) {
         WordLevel level;
         level.LevelName = std::string(rest.substr(0, rest.find(kNameSeparator)));
         level.puzzleItems = SplitKeepingEmpty(line.substr(0, cut), ';');
+        DropEmptyWords(level.puzzleItems, lineNumber);
         level.order = static_cast<int>(levels.size()) + 1;
         levels.push_back(std::move(level));
     }

@@ -5,7 +5,8 @@
 // Level text: one level per non-empty line (CR, LF or both separate lines),
 // "WORD;WORD---Name"; position order - 1 of allLevelsData holds level `order`.
 // A line without "---" is skipped with a logged error and the following lines
-// keep consecutive orders. A language without a level file (or with no usable
+// keep consecutive orders. Empty words (a trailing or doubled ";") are dropped
+// with a logged warning, since no block can hold them. A language without a level file (or with no usable
 // line) falls back to the English levels with a logged warning.
 #include <optional>
 #include <string>
@@ -34,4 +35,7 @@ class LevelData : public SingleInstance<LevelData> {
 
     // The levels of a level text, skipping (and logging) malformed lines.
     static std::vector<WordLevel> ParseLevels(std::string_view text);
+
+  private:
+    void ReadLevels(const std::string& path, const std::optional<std::string>& text);
 };

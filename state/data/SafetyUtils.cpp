@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -84,19 +85,35 @@ std::optional<ByteVector> Seal(std::string_view input, std::string_view password
 }  // namespace
 
 std::optional<std::string> SafetyUtils::Decompress(const std::string& path) {
-    const auto bytes = engine::Resources::LoadBytes(path);
-    if (!bytes) {
-        engine::Log::Error("Packed file " + path + " is missing");
-        return std::nullopt;
+    using My::Utilities::StringZipExtensions;
+    try {
+        const auto bytes = engine::Resources::LoadBytes(path);
+        if (!bytes) {
+            engine::Log::Error("Packed file " + path + " is missing");
+            return std::nullopt;
+        }
+        if (bytes->size() < kLeadSize) {
+            engine::Log::Error("Packed file " + path + " is too short");
+            return std::nullopt;
+        }
+        std::string text;
+        switch (StringZipExtensions::Inflate(bytes->data() + kLeadSize, bytes->size() - kLeadSize,
+                                             text)) {
+            case StringZipExtensions::InflateResult::Ok:
+                return text;
+            case StringZipExtensions::InflateResult::TooLarge:
+                engine::Log::Error("Packed file " + path + " unpacks to more than " +
+                                   std::to_string(StringZipExtensions::kMaxInflatedSize >> 20) +
+                                   " MB; not read");
+                return std::nullopt;
+            case StringZipExtensions::InflateResult::Damaged:
+                break;
+        }
+        engine::Log::Error("Packed file " + path + " is damaged");
+    } catch (const std::bad_alloc&) {
+        engine::Log::Error("Packed file " + path + " could not be read: out of memory");
     }
-    if (bytes->size() < kLeadSize) {
-        engine::Log::Error("Packed file " + path + " is too short");
-        return std::nullopt;
-    }
-    auto text = My::Utilities::StringZipExtensions::DecompressToString(bytes->data() + kLeadSize,
-                                                                       bytes->size() - kLeadSize);
-    if (!text) engine::Log::Error("Packed file " + path + " is damaged");
-    return text;
+    return std::nullopt;
 }
 
 std::string SafetyUtils::Encrypt(std::string_view input, std::string_view password) {

@@ -10,7 +10,8 @@ namespace Cross::Utils {
 class SafetyUtils {
   public:
     // The unpacked text of the packed resource at `path`; absent, with a logged
-    // error, when the resource is missing, shorter than 8 bytes or damaged.
+    // error, when the resource is missing, shorter than 8 bytes, damaged or
+    // larger than StringZipExtensions::kMaxInflatedSize once unpacked.
     static std::optional<std::string> Decompress(const std::string& path);
 
     // Encrypts UTF-8 text with a key derived from `password` (PBKDF2-SHA256

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <limits>
 
 #include "platform/text/Utf8.h"
 
@@ -38,38 +39,46 @@ std::string ToLatin1(std::string_view text) {
     return out;
 }
 
-// Inflates the gzip members in data; false when a member is damaged or
-// truncated or anything but another member follows one.
-bool InflateMembers(const uint8_t* data, size_t size, std::string* out) {
+}  // namespace
+
+StringZipExtensions::InflateResult StringZipExtensions::Inflate(const uint8_t* data, size_t size,
+                                                                std::string& out, size_t limit) {
+    out.clear();
+    if (size == 0 || size > std::numeric_limits<uInt>::max()) return InflateResult::Damaged;
     z_stream zs{};
-    if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) return false;
+    if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) return InflateResult::Damaged;
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
     std::array<uint8_t, kInflateChunk> buffer;
-    bool ok = size > 0;
-    while (ok) {
+    InflateResult result = InflateResult::Ok;
+    while (result == InflateResult::Ok) {
         zs.next_out = buffer.data();
         zs.avail_out = static_cast<uInt>(buffer.size());
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        out->append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - zs.avail_out);
+        const size_t produced = buffer.size() - zs.avail_out;
+        if (produced > limit - out.size()) {
+            result = InflateResult::TooLarge;
+            break;
+        }
+        out.append(reinterpret_cast<const char*>(buffer.data()), produced);
         if (rc == Z_STREAM_END) {
             if (zs.avail_in == 0) break;
-            ok = StartsGzipMember(zs.next_in, zs.avail_in) && inflateReset(&zs) == Z_OK;
+            const bool next = StartsGzipMember(zs.next_in, zs.avail_in) && inflateReset(&zs) == Z_OK;
+            if (!next) result = InflateResult::Damaged;
             continue;
         }
         // Out of input before the end of the member: truncated.
-        ok = rc == Z_OK && !(zs.avail_in == 0 && zs.avail_out != 0);
+        if (rc != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) result = InflateResult::Damaged;
     }
     inflateEnd(&zs);
-    return ok;
+    if (result != InflateResult::Ok) std::string().swap(out);
+    return result;
 }
-
-}  // namespace
 
 std::optional<std::string> StringZipExtensions::DecompressToString(const uint8_t* data, size_t size,
                                                                    Encoding encoding) {
     std::string raw;
-    if (!InflateMembers(data, size, &raw)) return std::nullopt;
+    if (Inflate(data, size, raw) != InflateResult::Ok) return std::nullopt;
     if (encoding == Encoding::Latin1) return FromLatin1(raw);
     return raw;
 }

@@ -17,8 +17,19 @@ class StringZipExtensions {
   public:
     using Bytes = std::vector<uint8_t>;
 
+    // No packed text unpacks to more than this: far above every file the game
+    // ships, far below what a small file crafted to inflate without end costs.
+    static constexpr size_t kMaxInflatedSize = size_t{16} << 20;
+
+    enum class InflateResult { Ok, Damaged, TooLarge };
+    // Unpacks the gzip members in `data` into `out`, stopping as soon as the
+    // output would pass `limit` bytes.
+    static InflateResult Inflate(const uint8_t* data, size_t size, std::string& out,
+                                 size_t limit = kMaxInflatedSize);
+
     // Unpacks a gzip byte array (concatenated members are joined) and decodes
-    // it; absent when the stream is damaged, truncated or followed by other bytes.
+    // it; absent when the stream is damaged, truncated, followed by other bytes
+    // or larger than kMaxInflatedSize once unpacked.
     static std::optional<std::string> DecompressToString(const Bytes& bytes, Encoding encoding);
     static std::optional<std::string> DecompressToString(const Bytes& bytes);
     static std::optional<std::string> DecompressToString(const uint8_t* data, size_t size,

@@ -1,6 +1,7 @@
 #include "state/data/WordDictionary.h"
 
 #include <algorithm>
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -63,10 +64,14 @@ void WordDictionary::JoinWorker() {
 void WordDictionary::InitBonusWordHashTable() {
     {
         std::lock_guard lock(lockInitBonusWord);
-        if (const auto texts = ParseInterfaceTexts(languageString)) {
-            GameData::PublishInterfaceTexts(*texts);
-        } else {
-            engine::Log::Error("Interface texts are not a JSON object");
+        try {
+            if (const auto texts = ParseInterfaceTexts(languageString)) {
+                GameData::PublishInterfaceTexts(*texts);
+            } else {
+                engine::Log::Error("Interface texts are not a JSON object");
+            }
+        } catch (const std::bad_alloc&) {
+            engine::Log::Error("Interface texts could not be read: out of memory");
         }
     }
     parsed_ = true;

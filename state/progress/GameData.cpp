@@ -5,9 +5,11 @@
 #include <mutex>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/SplitText.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/data/LevelData.h"
 #include "state/progress/ConfigAccess.h"
@@ -310,16 +312,16 @@ std::string GameData::arrayToString(const std::vector<std::string>& list) {
 std::vector<std::string> GameData::stringToList(std::string_view text) {
     std::vector<std::string> list;
     if (text.empty()) return list;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            list.emplace_back(text.substr(start));
-            return list;
-        }
-        list.emplace_back(text.substr(start, comma - start));
-        start = comma + 1;
+    const auto pieces = engine::SplitText::SplitAtMost(text, ',', kMaxSavedListEntries);
+    if (!pieces) {
+        engine::Log::Error("A saved word list of " +
+                           std::to_string(engine::SplitText::CountPieces(text, ',')) +
+                           " entries is above the limit of " +
+                           std::to_string(kMaxSavedListEntries) + "; read as empty");
+        return list;
     }
+    list.assign(pieces->begin(), pieces->end());
+    return list;
 }
 
 // --- resets -----------------------------------------------------------------------

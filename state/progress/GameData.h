@@ -174,8 +174,13 @@ class GameData : public SingleInstance<GameData> {
     void SetMatchLevelWordString(std::string_view value);
     std::string BonusDictionaryWordString() const;
     void SetBonusDictionaryWordString(std::string_view value);
+    // A saved list (words of a level, colours, bonus words) never holds more
+    // entries than this; a level has fewer than a hundred words.
+    static constexpr size_t kMaxSavedListEntries = 1000;
     // Words joined by "," (no blanks, no trailing separator) and back; the empty
-    // text is the empty list and empty pieces are kept.
+    // text is the empty list and empty pieces are kept. A text of more than
+    // kMaxSavedListEntries words is counted, not split: it reads as the empty
+    // list, with a logged error.
     static std::string arrayToString(const std::vector<std::string>& list);
     static std::vector<std::string> stringToList(std::string_view text);
 

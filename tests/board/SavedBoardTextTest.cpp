@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/blocks/SavedBoardText.h"
+#include "state/progress/GameData.h"
 
 namespace {
 
@@ -68,6 +69,26 @@ TEST(SavedBoardTextTest, RefusesDamagedOrForeignTexts) {
         EXPECT_FALSE(SavedBoardText::Parse(c.text, kWords, 3, 3, &error).has_value());
         EXPECT_FALSE(error.empty());
     }
+}
+
+// Texts of a megabyte, as a damaged or edited store may hold: refused from
+// their counts of separators.
+TEST(SavedBoardTextTest, RefusesHugeTextsFromTheirCounts) {
+    const std::string manyParts(1 << 20, ';');
+    const std::string manyFields =
+        "CAT,0," + std::string(1 << 20, ',') + ";DOG,1,1 0 2 0,1 0 2 1,1 0 2 2;1";
+    const std::string manyNumbers =
+        "CAT,0,0 0 0 0" + std::string(1 << 20, ' ') + ",0 0 0 1,0 0 1 1;DOG,1,1 0 2 0;1";
+    for (const std::string* text : {&manyParts, &manyFields, &manyNumbers}) {
+        std::string error;
+        EXPECT_FALSE(SavedBoardText::Parse(*text, kWords, 3, 3, &error).has_value());
+        EXPECT_FALSE(error.empty());
+    }
+    std::string order = "0";
+    for (size_t i = 1; i < GameData::kMaxSavedListEntries; ++i)
+        order += ",0";
+    EXPECT_EQ(SavedBoardText::ParseColorOrder(order)->size(), GameData::kMaxSavedListEntries);
+    EXPECT_FALSE(SavedBoardText::ParseColorOrder(order + ",0").has_value());
 }
 
 TEST(SavedBoardTextTest, ColourOrderReadsWholeNumbersOnly) {

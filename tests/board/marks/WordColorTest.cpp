@@ -69,6 +69,18 @@ TEST_F(WordColorTest, LoadsTheSavedTableAndSkipsMalformedEntries) {
     }
 }
 
+TEST_F(WordColorTest, ATableAboveTheListLimitIsCountedAndNotRead) {
+    std::string text = "PEAR,4";
+    for (size_t i = 1; i < GameData::kMaxSavedListEntries; ++i)
+        text += ";PEAR,4";
+    EXPECT_EQ(LinesController::ParseWordColors(text).size(), GameData::kMaxSavedListEntries);
+    PlayerPrefs::SetString(GameData::WordColorSaveKey, text + ";PLUM,1");
+    LinesController::WordColor.clear();
+    LinesController::LoadColor();
+    EXPECT_TRUE(LinesController::WordColor.empty());
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "hold more than 1000 entries"));
+}
+
 TEST_F(WordColorTest, SavedTableAndRotationAreReadWhenTheLinesStart) {
     PlayerPrefs::SetString(GameData::WordColorSaveKey, "PEAR,4");
     PlayerPrefs::SetInt(GameData::RotateSaveKey, 1);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/engine/DateTime.h"
@@ -80,6 +84,26 @@ TEST_F(ServicesTest, ResourcesFromMemoryAndMissingOnes) {
     EXPECT_EQ(Resources::LoadText("Data/test").value_or(""), "hello");
     EXPECT_FALSE(Resources::LoadText("Data/absent").has_value());
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "Data/absent"));
+}
+
+TEST_F(ServicesTest, ResourceFilesAboveTheSizeLimitAreRefused) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tessaly-res-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Data");
+    const std::filesystem::path previous = Resources::Root();
+    Resources::SetRoot(root);
+    // Sparse files: the size is what counts, not what is on the disk.
+    std::ofstream(root / "Data/fits.bytes") << "x";
+    std::filesystem::resize_file(root / "Data/fits.bytes", Resources::kMaxFileBytes);
+    std::ofstream(root / "Data/huge.bytes") << "x";
+    std::filesystem::resize_file(root / "Data/huge.bytes", Resources::kMaxFileBytes + 1);
+    const auto fits = Resources::LoadBytes("Data/fits");
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->size(), Resources::kMaxFileBytes);
+    EXPECT_FALSE(Resources::LoadBytes("Data/huge"));
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "above the limit of 32 MB; not read"));
+    Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(ServicesTest, ResourcePathsCannotLeaveTheContentFolder) {

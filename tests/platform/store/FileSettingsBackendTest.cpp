@@ -175,6 +175,54 @@ TEST_F(FileSettingsBackendTest, AFileCutAtAnyLengthIsKeptAsideAndTheStoreStartsO
     }
 }
 
+TEST_F(FileSettingsBackendTest, AFileAboveTheLimitIsKeptAsideUnreadAndTheStoreStartsOver) {
+    // Well formed, but larger than any file the game writes.
+    const std::string big = SettingsFileFormat::Encode(
+        {{"level", 4}, {"WordBlock_CurrentLevelLayout",
+                        std::string(FileSettingsBackend::kMaxFileBytes, ';')}});
+    ASSERT_GT(big.size(), FileSettingsBackend::kMaxFileBytes);
+    ExpectKeptAsideAndRecovered(big);
+}
+
+TEST_F(FileSettingsBackendTest, AHugeFileIsKeptAsideWithoutBeingRead) {
+    // 100 MB, most of it a hole: reading it would cost that much memory.
+    const std::uintmax_t size = std::uintmax_t{100} << 20;
+    WriteBytes(File(), SettingsFileFormat::Encode({{"level", 4}}));
+    std::filesystem::resize_file(File(), size);
+    LogCapture log;
+    auto store = OpenStore();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "larger than the limit of 4 MB"));
+    EXPECT_FALSE(store->HasKey("level"));
+    const std::vector<std::string> copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / copies[0]), size);
+    store->SetInt("level", 9);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(OpenStore()->GetInt("level", 1), 9);
+}
+
+TEST_F(FileSettingsBackendTest, ASaveAboveTheLimitIsRefusedAndTheLastFileStays) {
+    {
+        auto store = OpenStore();
+        store->SetInt("level", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore();
+    const std::string large(SettingsStore::kMaxTextBytes, 'x');
+    for (int i = 0; i <= static_cast<int>(FileSettingsBackend::kMaxFileBytes /
+                                          SettingsStore::kMaxTextBytes);
+         ++i) {
+        store->SetString("text" + std::to_string(i), large);
+    }
+    store->SetInt("level", 4);
+    LogCapture log;
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "keeps its last saved values"));
+    EXPECT_TRUE(store->IsDirty());
+    EXPECT_EQ(OpenStore()->GetInt("level", 1), 3);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
 TEST_F(FileSettingsBackendTest, AnEarlierDamagedCopyIsNeverOverwritten) {
     for (const std::string content : {"first", "second", "third"}) {
         WriteBytes(File(), content);

@@ -58,6 +58,20 @@ TEST_F(SettingsStoreTest, ASetterOfAnotherTypeReplacesTheValue) {
     EXPECT_EQ(store->GetString("key", "gone"), "gone");
 }
 
+TEST_F(SettingsStoreTest, ATextAboveTheLimitIsRefusedAndTheKeyKeepsItsValue) {
+    store->SetString("words", "CAT,DOG");
+    ASSERT_TRUE(store->Save());
+    store->SetString("words", std::string(SettingsStore::kMaxTextBytes, 'A'));
+    EXPECT_EQ(store->GetString("words").size(), SettingsStore::kMaxTextBytes);
+    LogCapture log;
+    store->SetString("words", std::string(SettingsStore::kMaxTextBytes + 1, 'B'));
+    store->SetString("fresh", std::string(SettingsStore::kMaxTextBytes + 1, 'C'));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "above the limit of 1 MB"));
+    EXPECT_EQ(store->GetString("words"), std::string(SettingsStore::kMaxTextBytes, 'A'));
+    EXPECT_FALSE(store->HasKey("fresh"));
+}
+
 TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAll) {
     store->SetInt("a", 1);
     store->SetString("b", "2");

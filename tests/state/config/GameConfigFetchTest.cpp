@@ -8,10 +8,12 @@
 #include "LocalConfigServer.h"
 #include "ScratchFolder.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/config/GameConfig.h"
+#include "state/config/SavedConfigFile.h"
 #include "state/progress/GameData.h"
 #include "support/WorldFixture.h"
 
@@ -208,6 +210,22 @@ TEST_F(GameConfigFetchTest, NoServerUsesEarlierCopySoonAfterTheFailure) {
     EXPECT_NEAR(world().time().time - ended, 0.1, 0.05);
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 77);
     EXPECT_EQ(counts_, 1);
+}
+
+TEST_F(GameConfigFetchTest, SavedCopiesTheGameCannotHaveWrittenGiveTheBuiltInDefault) {
+    GameConfig::SetHostOverride("http://127.0.0.1:1");
+    const std::string tooLarge = "{\"hint_coins\": 77, \"pad\": \"" +
+                                 std::string(SavedConfigFile::kMaxBytes, 'x') + "\"}";
+    for (const std::string& copy : {tooLarge, std::string("[77]")}) {
+        WriteFile(SavedCopy(), copy);
+        engine::LogCapture log;
+        GameConfig* config = StartFetch();
+        ASSERT_TRUE(StepUntil([&] { return config->Ready; }, 3.5));
+        EXPECT_FLOAT_EQ(config->HintRequiredCoins, 10);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is damaged"));
+        world().Destroy(config->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(GameConfigFetchTest, PlainHttpToAnotherMachineIsRefused) {

@@ -30,6 +30,15 @@ TEST_F(SavedConfigFileTest, WritesReplacesAndReadsWholeText) {
     EXPECT_FALSE(std::filesystem::exists(Path().string() + ".tmp"));
 }
 
+TEST_F(SavedConfigFileTest, AFileAboveTheDownloadLimitIsNotRead) {
+    WriteFile(Path(), std::string(SavedConfigFile::kMaxBytes, '{'));
+    EXPECT_EQ(SavedConfigFile(Path()).Read()->size(), SavedConfigFile::kMaxBytes);
+    WriteFile(Path(), std::string(SavedConfigFile::kMaxBytes + 1, '{'));
+    std::string error;
+    EXPECT_FALSE(SavedConfigFile(Path()).Read(&error).has_value());
+    EXPECT_NE(error.find("above the limit of 256 KB"), std::string::npos) << error;
+}
+
 TEST_F(SavedConfigFileTest, FailedWriteKeepsOldFileAndSaysWhy) {
     WriteFile(Path(), "old");
     // A directory in the way of the temporary file makes the write fail.

@@ -13,11 +13,16 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+std::string Text(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
 struct LevelFileCase {
     const char* name;
     const char* text;
     std::vector<WordLevel> levels;
     size_t errors;
+    size_t warnings = 0;
 };
 
 class LevelFileTest : public state_test::StateFixture,
@@ -27,6 +32,7 @@ TEST_P(LevelFileTest, ParsesLines) {
     const LevelFileCase& c = GetParam();
     EXPECT_EQ(LevelData::ParseLevels(c.text), c.levels);
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), c.errors);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Warning), c.warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,8 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "A;B---X\rC;D---Y\n\nE;F---Z",
                       {{"X", {"A", "B"}, 1}, {"Y", {"C", "D"}, 2}, {"Z", {"E", "F"}, 3}},
                       0},
-        LevelFileCase{
-            "TrailingSemicolonKeepsAnEmptyWord", "A;B;---Name", {{"Name", {"A", "B", ""}, 1}}, 0},
+        // An empty word could never be found: the level would never end.
+        LevelFileCase{"TrailingSemicolonDropsTheEmptyWord",
+                      "A;B;---Name",
+                      {{"Name", {"A", "B"}, 1}},
+                      0,
+                      1},
+        LevelFileCase{"EveryEmptyWordIsDroppedWithOneWarningPerLine",
+                      ";A;;B;---One\nC;D---Two\n;;---Three",
+                      {{"One", {"A", "B"}, 1}, {"Two", {"C", "D"}, 2}, {"Three", {}, 3}},
+                      0,
+                      2},
         LevelFileCase{
             "FurtherSeparatorsAreIgnored", "A;B---Name---X", {{"Name", {"A", "B"}, 1}}, 0},
         LevelFileCase{"NothingIsTrimmed", " A ; B--- Name ", {{" Name ", {" A ", " B"}, 1}}, 0},
@@ -82,6 +97,8 @@ TEST_F(LevelDataTest, LanguageWithoutContentFallsBackToEnglish) {
         {"Greek", "TESTLEAD-damaged-"},
         {"Czech", "TESTLEAD"},
         {"Slovak", state_test::PackText("NO SEPARATOR\nSTILL NONE")},
+        {"Swedish", "TESTLEAD" + Text(state_test::GzipBomb(
+                                     My::Utilities::StringZipExtensions::kMaxInflatedSize + 1))},
     };
     for (const Case& c : cases) {
         UseLanguage(c.system, "");

@@ -81,6 +81,37 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedStreamTest,
                                                       }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StringZipExtensionsTest, InflateStopsAtTheLimit) {
+    const Bytes packed = StringZipExtensions::Compress(std::string(5000, 'a'));
+    std::string out;
+    EXPECT_EQ(StringZipExtensions::Inflate(packed.data(), packed.size(), out, 5000),
+              StringZipExtensions::InflateResult::Ok);
+    EXPECT_EQ(out, std::string(5000, 'a'));
+    EXPECT_EQ(StringZipExtensions::Inflate(packed.data(), packed.size(), out, 4999),
+              StringZipExtensions::InflateResult::TooLarge);
+    EXPECT_TRUE(out.empty());
+    Bytes damaged = packed;
+    damaged.resize(damaged.size() / 2);
+    EXPECT_EQ(StringZipExtensions::Inflate(damaged.data(), damaged.size(), out),
+              StringZipExtensions::InflateResult::Damaged);
+}
+
+// Small packed streams that unpack past the limit: one member of repeated
+// level lines, and many members that pass it only together.
+TEST(StringZipExtensionsTest, GzipBombsGiveNoText) {
+    const Bytes single = state_test::GzipBomb(StringZipExtensions::kMaxInflatedSize + 1);
+    EXPECT_LT(single.size(), 100'000u);
+    EXPECT_FALSE(StringZipExtensions::DecompressToString(single).has_value());
+    const Bytes member = StringZipExtensions::Compress(std::string(1 << 20, ';'));
+    Bytes members;
+    for (size_t i = 0; i <= StringZipExtensions::kMaxInflatedSize >> 20; ++i)
+        members.insert(members.end(), member.begin(), member.end());
+    EXPECT_FALSE(StringZipExtensions::DecompressToString(members).has_value());
+    members.resize(member.size() * (StringZipExtensions::kMaxInflatedSize >> 20));
+    EXPECT_EQ(StringZipExtensions::DecompressToString(members)->size(),
+              StringZipExtensions::kMaxInflatedSize);
+}
+
 TEST(StringZipExtensionsTest, ReadAllBytesReadsTheWholeStream) {
     std::string data(4096 * 3 + 17, '\0');
     for (size_t i = 0; i < data.size(); ++i)
@@ -113,6 +144,14 @@ TEST_F(DecompressTest, UnreadableFilesFailWithAnError) {
         EXPECT_FALSE(SafetyUtils::Decompress(path).has_value()) << path;
         EXPECT_EQ(log_->Count(engine::LogLevel::Error), errorsBefore + 1) << path;
     }
+}
+
+TEST_F(DecompressTest, AFileThatUnpacksPastTheLimitFailsWithAClearError) {
+    const Bytes bomb = state_test::GzipBomb(StringZipExtensions::kMaxInflatedSize + 1);
+    engine::Resources::Put("Data/bomb", "TESTLEAD" + std::string(bomb.begin(), bomb.end()));
+    EXPECT_FALSE(SafetyUtils::Decompress("Data/bomb").has_value());
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error,
+                               "Packed file Data/bomb unpacks to more than 16 MB; not read"));
 }
 
 TEST(SafetyUtilsCipherTest, RoundTripsAndRejectsWrongPasswordsAndDamage) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
@@ -162,6 +163,18 @@ TEST(WordListTextTest, JoinsAndSplitsOnCommas) {
         EXPECT_EQ(GameData::arrayToString(c.list), c.text);
         EXPECT_EQ(GameData::stringToList(c.text), c.list) << c.text;
     }
+}
+
+TEST(WordListTextTest, AListAboveTheLimitIsCountedAndReadAsEmpty) {
+    std::string text = "A";
+    for (size_t i = 1; i < GameData::kMaxSavedListEntries; ++i)
+        text += ",A";
+    EXPECT_EQ(GameData::stringToList(text).size(), GameData::kMaxSavedListEntries);
+    engine::LogCapture log;
+    EXPECT_TRUE(GameData::stringToList(text + ",A").empty());
+    EXPECT_TRUE(GameData::stringToList(std::string(1 << 20, ',')).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains("1048577 entries is above the limit of 1000"));
 }
 
 // --- resets --------------------------------------------------------------------

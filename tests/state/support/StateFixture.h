@@ -19,6 +19,18 @@ inline std::string PackText(const std::string& text, const std::string& lead = "
     return lead + std::string(gz.begin(), gz.end());
 }
 
+// A gzip stream of repeated level lines that unpacks to `size` bytes: a few
+// kilobytes per 16 MB.
+inline My::Utilities::StringZipExtensions::Bytes GzipBomb(size_t size) {
+    const std::string line = "BOMB;BOMB---Bomb\n";
+    std::string text;
+    text.reserve(size);
+    while (text.size() < size)
+        text += line;
+    text.resize(size);
+    return My::Utilities::StringZipExtensions::Compress(text);
+}
+
 // `count` levels "W1a;W1b---Level 1" ... joined by LF.
 inline std::string LevelsText(int count) {
     std::string text;
