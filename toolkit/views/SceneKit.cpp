@@ -1,4 +1,4 @@
-#include "screens/scenes/SceneKit.h"
+#include "toolkit/views/SceneKit.h"
 
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
@@ -16,13 +16,14 @@ engine::Color Hex(unsigned rgb, float alpha) {
             alpha};
 }
 
-engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder) {
+engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder,
+                               engine::Vector2 design, float match) {
     engine::GameObject* object = world.CreateUIObject(name);
     auto* canvas = object->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = sortingOrder;
     auto* scaler = object->AddComponent<engine::ui::CanvasScaler>();
-    scaler->SetReferenceResolution({kDesignWidth, kDesignHeight});
-    scaler->SetMatchWidthOrHeight(1);
+    scaler->SetReferenceResolution(design);
+    scaler->SetMatchWidthOrHeight(match);
     object->AddComponent<engine::ui::CanvasGroup>();
     object->AddComponent<engine::ui::GraphicRaycaster>();
     return object;

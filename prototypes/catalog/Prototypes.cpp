@@ -1,0 +1,22 @@
+#include "prototypes/catalog/Prototypes.h"
+
+#include "prototypes/stone_shooter/StoneShooterScenes.h"
+
+namespace prototypes {
+
+const std::vector<PrototypeInfo>& All() {
+    static const std::vector<PrototypeInfo> all = {
+        {"stone-shooter", "side-scrolling 2D shooter: shoot the stones, do not touch them", 960, 540,
+         stone_shooter::Scenes},
+    };
+    return all;
+}
+
+const PrototypeInfo* Find(const std::string& name) {
+    for (const PrototypeInfo& p : All()) {
+        if (p.name == name) return &p;
+    }
+    return nullptr;
+}
+
+}  // namespace prototypes
