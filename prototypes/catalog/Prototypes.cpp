@@ -1,5 +1,6 @@
 #include "prototypes/catalog/Prototypes.h"
 
+#include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
 
 namespace prototypes {
@@ -8,6 +9,8 @@ const std::vector<PrototypeInfo>& All() {
     static const std::vector<PrototypeInfo> all = {
         {"stone-shooter", "side-scrolling 2D shooter: shoot the stones, do not touch them", 960, 540,
          stone_shooter::Scenes},
+        {"number-boxes", "falling numbered boxes: rows and columns adding up to 10 clear", 720, 900,
+         number_boxes::Scenes},
     };
     return all;
 }
