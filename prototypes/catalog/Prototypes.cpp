@@ -1,5 +1,6 @@
 #include "prototypes/catalog/Prototypes.h"
 
+#include "prototypes/leftovers/LeftoverScenes.h"
 #include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
 
@@ -11,6 +12,8 @@ const std::vector<PrototypeInfo>& All() {
          stone_shooter::Scenes},
         {"number-boxes", "falling numbered boxes: rows and columns adding up to 10 clear", 720, 900,
          number_boxes::Scenes},
+        {"leftovers", "loose scene scripts: follow cameras, a loader, layered music, movers", 540, 960,
+         leftovers::Scenes},
     };
     return all;
 }
