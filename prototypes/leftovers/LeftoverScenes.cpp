@@ -73,6 +73,7 @@ void RegisterTemplates(engine::World& world) {
 }
 
 void BuildSplash(engine::World& world) {
+    scene_kit::EventSystem(world);
     world_kit::OrthographicCamera(world, {0, 0, -10}, 5, kBackdrop);
     GameObject* canvas = scene_kit::RootCanvas(world, "Splash", 0);
     canvas->AddComponent<Change_scene>();
@@ -101,6 +102,7 @@ void BuildLoadingScreen(GameObject* canvas, LoadingManager* loader) {
 }
 
 void BuildMenu(engine::World& world) {
+    scene_kit::EventSystem(world);
     world_kit::OrthographicCamera(world, {0, 0, -10}, 5, kBackdrop);
     GameObject* music = world.CreateGameObject("AudioMaster");
     auto* audio = music->AddComponent<AudioMaster>();
@@ -151,6 +153,7 @@ void BuildMenu(engine::World& world) {
 }
 
 void BuildRollingBall(engine::World& world) {
+    scene_kit::EventSystem(world);
     engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 15, -25}, {0, 0, 0}, 50, Hex(0x7fa7d1));
     world_kit::SunLight(world, {0.4f, -1, 0.6f});
     world_kit::Shape(world, "Floor", PrimitiveType::Cube, {0, -0.5f, 0}, {20, 1, 20}, Hex(0x5d8a4a));
@@ -209,6 +212,7 @@ void BuildRollingBall(engine::World& world) {
 }
 
 void BuildCatch(engine::World& world) {
+    scene_kit::EventSystem(world);
     RegisterTemplates(world);
     engine::Camera* camera = world_kit::OrthographicCamera(world, {0, 0, -10}, 5, Hex(0x9cc7e6));
     GameObject* sky = world_kit::Shape(world, "Hills", PrimitiveType::Quad, {0, -3, 2}, {30, 3, 1},

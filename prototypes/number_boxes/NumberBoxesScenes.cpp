@@ -82,6 +82,7 @@ void BuildWell(engine::World& world) {
 }
 
 void BuildGame(engine::World& world) {
+    scene_kit::EventSystem(world);
     RegisterTemplates(world);
     engine::Camera* camera = SceneCamera(world);
     auto* sound = camera->gameObject()->AddComponent<engine::SoundSource>();
@@ -99,6 +100,7 @@ void BuildGame(engine::World& world) {
 }
 
 void BuildMenu(engine::World& world) {
+    scene_kit::EventSystem(world);
     RegisterTemplates(world);
     SceneCamera(world);
     engine::GameObject* thrower = world.CreateGameObject("MainMenu");
@@ -118,6 +120,7 @@ void BuildMenu(engine::World& world) {
 }
 
 void BuildEnd(engine::World& world) {
+    scene_kit::EventSystem(world);
     SceneCamera(world);
     engine::GameObject* canvas = scene_kit::RootCanvas(world, "End", 0, kDesign, 1);
     engine::GameObject* title = scene_kit::Rect(canvas, "Title", {0.5f, 0.5f}, {0, 260}, {1000, 160});

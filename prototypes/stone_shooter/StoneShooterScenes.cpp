@@ -70,6 +70,7 @@ engine::GameObject* Border(engine::World& world, const char* name, Vector2 size)
 }
 
 void BuildHud(engine::World& world) {
+    scene_kit::EventSystem(world);
     engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 1);
     auto* buttons = canvas->AddComponent<UI::ButtonActions>();
     canvas->AddComponent<UI::MenuUi>();
@@ -119,9 +120,12 @@ engine::GameObject* BuildShip(engine::World& world, std::shared_ptr<const Genera
     return ship;
 }
 
-void Build(engine::World& world) {
-    auto general = std::make_shared<GeneralSettings>();
-    auto player = std::make_shared<PlayerSettings>();
+}  // namespace
+
+void BuildScene(engine::World& world, const GeneralSettings& generalValues,
+                const PlayerSettings& playerValues) {
+    auto general = std::make_shared<const GeneralSettings>(generalValues);
+    auto player = std::make_shared<const PlayerSettings>(playerValues);
     RegisterTemplates(world, general, player);
     engine::InputMap& input = world.System<engine::InputMap>();
     input.DefineButton("Fire", engine::KeyCode::Space, engine::KeyCode::LeftControl);
@@ -152,11 +156,9 @@ void Build(engine::World& world) {
     generator->AddComponent<StoneGenerator>()->_settings = general;
 }
 
-}  // namespace
-
 engine::SceneTable Scenes() {
     engine::SceneTable table;
-    table.Add(kSceneName, Build);
+    table.Add(kSceneName, [](engine::World& world) { BuildScene(world, {}, {}); });
     return table;
 }
 

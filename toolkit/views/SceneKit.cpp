@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,12 @@ engine::GameObject* RootCanvas(engine::World& world, const std::string& name, in
     scaler->SetMatchWidthOrHeight(match);
     object->AddComponent<engine::ui::CanvasGroup>();
     object->AddComponent<engine::ui::GraphicRaycaster>();
+    return object;
+}
+
+engine::GameObject* EventSystem(engine::World& world) {
+    engine::GameObject* object = world.CreateGameObject("EventSystem");
+    object->AddComponent<engine::ui::EventSystem>();
     return object;
 }
 

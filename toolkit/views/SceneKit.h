@@ -26,6 +26,9 @@ engine::GameObject* RootCanvas(engine::World& world, const std::string& name, in
                                engine::Vector2 design = {kDesignWidth, kDesignHeight},
                                float match = 1);
 
+// The object that sends pointer events to the interface (one per scene).
+engine::GameObject* EventSystem(engine::World& world);
+
 // A rect under `parent`: anchored at `anchor` (also its pivot), at `position`
 // from it, of `size`.
 engine::GameObject* Rect(engine::GameObject* parent, const std::string& name,
