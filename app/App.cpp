@@ -131,7 +131,8 @@ int Run(const Options& options) {
     if (!options.prototype.empty()) {
         prototype = prototypes::Find(options.prototype);
         if (!prototype) {
-            std::fprintf(stderr, "tessaly: no prototype '%s' (tessaly --prototype list names them)\n",
+            std::fprintf(stderr,
+                         "tessaly: no prototype '%s' (tessaly --prototype list names them)\n",
                          options.prototype.c_str());
             return 2;
         }

@@ -34,8 +34,9 @@ std::vector<const AnimationEvent*> EventsBetween(const AnimationClip& clip, floa
     for (const AnimationEvent& e : clip.events) {
         if (e.time > from && e.time <= to) out.push_back(&e);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
+    std::stable_sort(out.begin(), out.end(), [](const AnimationEvent* a, const AnimationEvent* b) {
+        return a->time < b->time;
+    });
     return out;
 }
 

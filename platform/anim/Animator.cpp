@@ -145,12 +145,24 @@ bool Animator::Holds(const AnimatorTransition& t) const {
         const float v = p->value;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v != 0; break;
-            case AnimatorConditionMode::IfNot: ok = v == 0; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = v != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }

@@ -8,8 +8,8 @@ namespace engine {
 
 AudioSource& SoundSource::Source() {
     if (!source_) {
-        source_ = std::make_unique<AudioSource>(AudioOutput::Of(world()).backend(),
-                                                gameObject()->name());
+        source_ =
+            std::make_unique<AudioSource>(AudioOutput::Of(world()).backend(), gameObject()->name());
         source_->SetVolume(volume_);
         source_->SetMute(mute_);
     }

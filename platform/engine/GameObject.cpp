@@ -73,7 +73,8 @@ bool GameObject::BroadcastMessage(std::string_view name, const std::any& argumen
     });
     bool answered = false;
     for (ObjectId id : targets) {
-        if (GameObject* o = world_->Get(id)) answered = o->DeliverMessage(name, argument) || answered;
+        if (GameObject* o = world_->Get(id))
+            answered = o->DeliverMessage(name, argument) || answered;
     }
     if (!answered) ReportUnanswered(*this, name, options);
     return answered;
@@ -86,7 +87,8 @@ bool GameObject::SendMessageUpwards(std::string_view name, const std::any& argum
         targets.push_back(t->gameObject()->id());
     bool answered = false;
     for (ObjectId id : targets) {
-        if (GameObject* o = world_->Get(id)) answered = o->DeliverMessage(name, argument) || answered;
+        if (GameObject* o = world_->Get(id))
+            answered = o->DeliverMessage(name, argument) || answered;
     }
     if (!answered) ReportUnanswered(*this, name, options);
     return answered;

@@ -86,9 +86,8 @@ struct Vector3 {
     static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     // Critically damped smoothing towards `target`; `velocity` is the state
     // the caller keeps between calls.
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity,
-                              float smoothTime, float deltaTime,
-                              float maxSpeed = 3.4e38f);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float deltaTime, float maxSpeed = 3.4e38f);
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
@@ -142,7 +141,9 @@ struct Quaternion {
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     // Spherical interpolation along the shorter arc; t clamped to 0..1.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // The angle in degrees between two rotations.
     static float Angle(Quaternion a, Quaternion b);
     Quaternion normalized() const;
@@ -192,8 +193,8 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 inline float Repeat(float t, float length) {
     return length > 0 ? Clamp(t - std::floor(t / length) * length, 0.0f, length) : 0.0f;
 }
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float deltaTime, float maxSpeed = 3.4e38f);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = 3.4e38f);
 }  // namespace Mathf
 
 }  // namespace engine

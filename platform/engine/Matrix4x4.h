@@ -20,9 +20,9 @@ struct Matrix4x4 {
     static Matrix4x4 Ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane);
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;      // with the perspective divide
-    Vector3 MultiplyPoint3x4(Vector3 p) const;   // affine part only
-    Vector3 MultiplyVector(Vector3 v) const;     // rotation and scale only
+    Vector3 MultiplyPoint(Vector3 p) const;     // with the perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 p) const;  // affine part only
+    Vector3 MultiplyVector(Vector3 v) const;    // rotation and scale only
     // The inverse of a general matrix (identity when it is singular).
     Matrix4x4 Inverse() const;
     Vector3 GetColumn3(int column) const { return {m[0][column], m[1][column], m[2][column]}; }

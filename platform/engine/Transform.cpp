@@ -106,8 +106,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Matrix4x4 local =
             parent_ ? parent_->localToWorldMatrix().Inverse() * worldMatrix : worldMatrix;
         localPosition_ = {local.m[0][3], local.m[1][3], local.m[2][3]};
-        localRotation_ = parent_ ? (parent_->rotation().Inverse() * worldRotation).normalized()
-                                 : worldRotation;
+        localRotation_ =
+            parent_ ? (parent_->rotation().Inverse() * worldRotation).normalized() : worldRotation;
         const Matrix4x4 unrotated = Matrix4x4::Rotate(localRotation_.Inverse()) * local;
         localScale_ = {unrotated.m[0][0], unrotated.m[1][1], unrotated.m[2][2]};
     } else if (worldPositionStays) {

@@ -136,9 +136,7 @@ class Transform {
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-    Vector3 InverseTransformDirection(Vector3 world) const {
-        return rotation().Inverse() * world;
-    }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);

@@ -29,7 +29,8 @@ InputMap::InputMap(World& world) : world_(world) {
     Define({.name = "Mouse X", .source = AxisSource::MouseX});
     Define({.name = "Mouse Y", .source = AxisSource::MouseY});
     // Right after the input pump, before the interface's event system.
-    hook_ = world_.AddHook(FramePhase::Input, [this] { Update(); }, -900);
+    hook_ = world_.AddHook(
+        FramePhase::Input, [this] { Update(); }, -900);
 }
 
 InputMap::~InputMap() {
@@ -194,7 +195,8 @@ void InputMap::UpdateTouches() {
         for (int i = 0; i < Input::touchCount(); ++i) {
             const Touch t = Input::GetTouch(i);
             TouchInfo info{t.fingerId, YUp(t.position), {}, t.phase, 0};
-            if (const TouchInfo* p = previous(t.fingerId)) info.deltaPosition = info.position - p->position;
+            if (const TouchInfo* p = previous(t.fingerId))
+                info.deltaPosition = info.position - p->position;
             next.push_back(info);
         }
     } else if (emulateTouchFromMouse) {
@@ -211,7 +213,8 @@ void InputMap::UpdateTouches() {
             next.push_back(info);
         } else if (p) {
             info.deltaPosition = at - p->position;
-            info.phase = info.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+            info.phase =
+                info.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
             next.push_back(info);
         }
     }

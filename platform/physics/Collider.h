@@ -29,7 +29,9 @@ class Collider : public Component {
     Vector3 center;
 
     ColliderShape shape() const { return shape_; }
-    bool planar() const { return shape_ == ColliderShape::Box2D || shape_ == ColliderShape::Circle2D; }
+    bool planar() const {
+        return shape_ == ColliderShape::Box2D || shape_ == ColliderShape::Circle2D;
+    }
     // The enabled body this collider moves with, or null.
     PhysicsBody* attachedRigidbody() const;
     // The world-space box around the shape.

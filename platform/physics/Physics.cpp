@@ -18,7 +18,8 @@ bool HitTriggers(QueryTriggerInteraction q) {
     return q == QueryTriggerInteraction::Collide;
 }
 
-const bool g_reset = ResetRegistry::Add("engine.Physics", [] { Physics::queriesHitTriggers = true; });
+const bool g_reset =
+    ResetRegistry::Add("engine.Physics", [] { Physics::queriesHitTriggers = true; });
 
 }  // namespace
 

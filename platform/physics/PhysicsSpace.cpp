@@ -160,9 +160,10 @@ struct PhysicsSpace::Impl {
         switch (c->shape()) {
             case ColliderShape::Box: {
                 const Vector3 size = static_cast<const BoxCollider*>(c)->size;
-                return std::make_unique<btBoxShape>(btVector3(std::max(1e-3f, std::fabs(size.x * s.x) / 2),
-                                                              std::max(1e-3f, std::fabs(size.y * s.y) / 2),
-                                                              std::max(1e-3f, std::fabs(size.z * s.z) / 2)));
+                return std::make_unique<btBoxShape>(
+                    btVector3(std::max(1e-3f, std::fabs(size.x * s.x) / 2),
+                              std::max(1e-3f, std::fabs(size.y * s.y) / 2),
+                              std::max(1e-3f, std::fabs(size.z * s.z) / 2)));
             }
             case ColliderShape::Sphere: {
                 const float r = static_cast<const SphereCollider*>(c)->radius *
@@ -183,13 +184,13 @@ struct PhysicsSpace::Impl {
             }
             case ColliderShape::Box2D: {
                 const Vector2 size = static_cast<const BoxCollider2D*>(c)->size;
-                return std::make_unique<btBoxShape>(btVector3(std::max(1e-3f, std::fabs(size.x * s.x) / 2),
-                                                              std::max(1e-3f, std::fabs(size.y * s.y) / 2),
-                                                              kPlanarDepth));
+                return std::make_unique<btBoxShape>(
+                    btVector3(std::max(1e-3f, std::fabs(size.x * s.x) / 2),
+                              std::max(1e-3f, std::fabs(size.y * s.y) / 2), kPlanarDepth));
             }
             case ColliderShape::Circle2D: {
-                const float r = std::max(1e-3f, static_cast<const CircleCollider2D*>(c)->radius *
-                                                    MaxAbs(s.x, s.y));
+                const float r = std::max(
+                    1e-3f, static_cast<const CircleCollider2D*>(c)->radius * MaxAbs(s.x, s.y));
                 return std::make_unique<btCylinderShapeZ>(btVector3(r, r, kPlanarDepth));
             }
         }
@@ -290,7 +291,8 @@ struct PhysicsSpace::Impl {
         for (Collider* c : colliders) {
             if (c->isTrigger || AttachedBody(c) != body) continue;
             auto shape = MakeShape(c);
-            Vector3 local = bodyInverse * (c->transform()->TransformPoint(c->center) - bt->position());
+            Vector3 local =
+                bodyInverse * (c->transform()->TransformPoint(c->center) - bt->position());
             Quaternion q = (bodyInverse * c->transform()->rotation()).normalized();
             if (planar) {
                 Pose p{local, q};
@@ -323,7 +325,8 @@ struct PhysicsSpace::Impl {
         rb->setWorldTransform(ToBt(pose));
         rb->setInterpolationWorldTransform(ToBt(pose));
         rec->written = pose;
-        if (kinematic) rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (kinematic)
+            rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb->forceActivationState(DISABLE_DEACTIVATION);
         ApplyFactors(*rec);
@@ -370,7 +373,8 @@ struct PhysicsSpace::Impl {
         o->setUserPointer(&rec->owner);
         int flags = o->getCollisionFlags();
         const bool moving = rec->follows || c->shape() == ColliderShape::Controller;
-        flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        flags |=
+            moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         o->setCollisionFlags(flags);
         o->setFriction(planar ? 0.4f : 0.6f);
@@ -526,14 +530,16 @@ struct PhysicsSpace::Impl {
             return;
         std::vector<ObjectId> targets{self->gameObject()->id()};
         if (PhysicsBody* body = BodyOf(self)) {
-            if (body->gameObject() != self->gameObject()) targets.push_back(body->gameObject()->id());
+            if (body->gameObject() != self->gameObject())
+                targets.push_back(body->gameObject()->id());
         }
         Collision collision;
         if (!s.trigger) {
             collision.collider = other;
             collision.gameObject = other->gameObject();
             collision.rigidbody = BodyOf(other);
-            collision.relativeVelocity = isB ? s.velocityB - s.velocityA : s.velocityA - s.velocityB;
+            collision.relativeVelocity =
+                isB ? s.velocityB - s.velocityA : s.velocityA - s.velocityB;
             collision.contacts.push_back({s.point, isB ? -s.normal : s.normal, 0});
         }
         for (ObjectId id : targets) {
@@ -687,7 +693,8 @@ void PhysicsSpace::Step(float seconds) {
         if (const auto* r = dynamic_cast<const Rigidbody*>(rec->body)) {
             const btVector3 w = rb->getAngularVelocity();
             const float limit = std::max(0.0f, r->maxAngularVelocity);
-            if (w.length() > limit) rb->setAngularVelocity(w.length() > 0 ? w * (limit / w.length()) : w);
+            if (w.length() > limit)
+                rb->setAngularVelocity(w.length() > 0 ? w * (limit / w.length()) : w);
         }
         rec->body->velocity_ = Ev(rb->getLinearVelocity());
         rec->body->angularVelocity_ = Ev(rb->getAngularVelocity());
@@ -753,13 +760,15 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const auto* owner = static_cast<const Owner*>(o->getUserPointer());
         return owner != nullptr;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = space->ColliderOf(r.m_collisionObject, child);
         if (!space->Accept(c, mask, triggers)) return all ? 1.0f : m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                     r.m_hitNormalLocal;
+        const btVector3 n =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         found.push_back({r.m_hitFraction, n, c});
         m_collisionObject = r.m_collisionObject;
         if (all) return 1.0f;
@@ -781,7 +790,8 @@ std::vector<RaycastHit> PhysicsSpace::RaycastAll(Vector3 origin, Vector3 directi
     }
     dir = dir.normalized();
     if (dir.sqrMagnitude() < 0.5f) return hits;
-    const float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
+    const float length =
+        std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
     if (length <= 0) return hits;
     impl_->PrepareQuery();
     RayCallback cb;
@@ -808,8 +818,8 @@ std::vector<RaycastHit> PhysicsSpace::RaycastAll(Vector3 origin, Vector3 directi
     return hits;
 }
 
-bool PhysicsSpace::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                           uint32_t layerMask, bool hitTriggers, RaycastHit* hit) {
+bool PhysicsSpace::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                           bool hitTriggers, RaycastHit* hit) {
     const auto hits = RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
     if (hits.empty()) return false;
     if (hit) *hit = hits.front();
@@ -825,11 +835,13 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
     std::vector<Collider*> found;
 
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
         if (cp.getDistance() > kTouchDistance) return 0;
         const bool firstIsProbe = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* other =
+            firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = space->ColliderOf(other, firstIsProbe ? index1 : index0);
         if (!space->Accept(c, mask, triggers)) return 0;
         if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
@@ -839,15 +851,16 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::vector<Collider*> PhysicsSpace::OverlapSphere(Vector3 center, float radius,
-                                                   uint32_t layerMask, bool hitTriggers) {
+std::vector<Collider*> PhysicsSpace::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
+                                                   bool hitTriggers) {
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     impl_->PrepareQuery();
     std::unique_ptr<btCollisionShape> shape;
     if (planar_) {
         center.z = 0;
-        shape = std::make_unique<btCylinderShapeZ>(btVector3(std::max(radius, 1e-4f), std::max(radius, 1e-4f), kPlanarDepth));
+        shape = std::make_unique<btCylinderShapeZ>(
+            btVector3(std::max(radius, 1e-4f), std::max(radius, 1e-4f), kPlanarDepth));
     } else {
         shape = std::make_unique<btSphereShape>(std::max(radius, 1e-4f));
     }
@@ -872,7 +885,8 @@ namespace {
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     PhysicsSpace::Impl* space;
     const btCollisionObject* self;
-    SweepCallback(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+    SweepCallback(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -889,7 +903,8 @@ CollisionFlags PhysicsSpace::MoveController(CharacterController* cc, Vector3 mot
     Transform* t = cc->transform();
     const Vector3 start = t->position();
     CollisionFlags flags = CollisionFlags::None;
-    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return flags;
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z))
+        return flags;
     s.PrepareQuery();
     ColliderRec* rec = nullptr;
     for (auto& r : s.colliderRecs) {

@@ -52,7 +52,7 @@ class PhysicsBody : public Component {
     bool planar_;
     Vector3 velocity_;
     Vector3 angularVelocity_;
-    Vector3 force_;   // accumulated until the next step
+    Vector3 force_;  // accumulated until the next step
     Vector3 torque_;
     PhysicsSpace* space_ = nullptr;
 };
@@ -102,7 +102,9 @@ class Rigidbody2D : public PhysicsBody {
     void SetVelocity(Vector2 v) { SetLinearVelocity({v.x, v.y, 0}); }
     // Degrees per second, counter-clockwise.
     float angularVelocity() const { return angularVelocityRadians().z * Mathf::Rad2Deg; }
-    void SetAngularVelocity(float degrees) { SetAngularVelocityRadians({0, 0, degrees * Mathf::Deg2Rad}); }
+    void SetAngularVelocity(float degrees) {
+        SetAngularVelocityRadians({0, 0, degrees * Mathf::Deg2Rad});
+    }
     Vector2 position() const;
     void SetPosition(Vector2 p);
     void MovePosition(Vector2 p) { SetPosition(p); }

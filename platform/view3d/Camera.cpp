@@ -27,7 +27,8 @@ std::vector<Camera*> Camera::allCameras() {
     for (Camera* c : w->FindObjectsOfType<Camera>()) {
         if (c->isActiveAndEnabled()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
@@ -81,8 +82,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     const Rect r = pixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0,
-            screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0,
+            r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -38,7 +38,8 @@ std::vector<MeshFace> Revolve(const std::vector<Vector2>& profile, int segments,
     std::vector<MeshFace> faces;
     auto at = [&](size_t ring, int seg) {
         const float a = 2 * Mathf::PI * static_cast<float>(seg) / static_cast<float>(segments);
-        return Vector3{profile[ring].x * std::cos(a), profile[ring].y, profile[ring].x * std::sin(a)};
+        return Vector3{profile[ring].x * std::cos(a), profile[ring].y,
+                       profile[ring].x * std::sin(a)};
     };
     for (size_t r = 0; r + 1 < profile.size(); ++r) {
         for (int s = 0; s < segments; ++s) {

@@ -81,9 +81,11 @@ Lighting LightsOf(World& world) {
         if (!light->isActiveAndEnabled()) continue;
         if (first) l.ambient = light->ambient;
         first = false;
-        l.lights.push_back({light->transform()->forward().normalized(), light->color * light->intensity});
+        l.lights.push_back(
+            {light->transform()->forward().normalized(), light->color * light->intensity});
     }
-    if (first) l.lights.push_back({Vector3{0.35f, -0.8f, 0.5f}.normalized(), {0.75f, 0.75f, 0.72f, 1}});
+    if (first)
+        l.lights.push_back({Vector3{0.35f, -0.8f, 0.5f}.normalized(), {0.75f, 0.75f, 0.72f, 1}});
     return l;
 }
 
@@ -159,7 +161,8 @@ void AddFace(const View& v, const std::array<Vector3, 4>& c, int count, Color co
     };
     for (int i = 0; i < nu; ++i) {
         for (int j = 0; j < nv; ++j) {
-            const float s0 = float(i) / nu, s1 = float(i + 1) / nu, t0 = float(j) / nv, t1 = float(j + 1) / nv;
+            const float s0 = float(i) / nu, s1 = float(i + 1) / nu, t0 = float(j) / nv,
+                        t1 = float(j + 1) / nv;
             AddPolygon(v, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, color, order, items);
         }
     }
@@ -174,8 +177,8 @@ void CollectRenderer(const View& v, const Lighting& lights, const PrimitiveRende
         for (int i = 0; i < 4; ++i)
             w[static_cast<size_t>(i)] = m.MultiplyPoint3x4(f.corners[static_cast<size_t>(i)]);
         const Vector3 n = nm.MultiplyVector(f.normal).normalized();
-        const float facing = v.orthographic ? Vector3::Dot(n, -v.forward)
-                                            : Vector3::Dot(n, v.position - w[0]);
+        const float facing =
+            v.orthographic ? Vector3::Dot(n, -v.forward) : Vector3::Dot(n, v.position - w[0]);
         if (facing <= 0) continue;
         AddFace(v, w, f.count, lights.Shade(r.color, n, r.lit), r.sortingOrder, items);
     }
@@ -191,7 +194,8 @@ void CollectText(const View& v, FontLibrary& fonts, const TextMesh& t, std::vect
     if (layout.height <= 0 || layout.width <= 0) return;
     const Vector3 s = tr->lossyScale();
     const float h = t.characterSize * std::fabs(s.y);
-    const float w = h * static_cast<float>(layout.width) / static_cast<float>(layout.height) * std::fabs(s.x / (s.y == 0 ? 1 : s.y));
+    const float w = h * static_cast<float>(layout.width) / static_cast<float>(layout.height) *
+                    std::fabs(s.x / (s.y == 0 ? 1 : s.y));
     const Vector3 right = tr->right() * (w / 2), up = tr->up() * (h / 2);
     Item item;
     item.order = t.sortingOrder;
@@ -223,11 +227,11 @@ View ViewOf(const Camera& cam, int frameWidth, int frameHeight) {
     v.orthographic = cam.orthographic;
     v.nearPlane = cam.nearClipPlane;
     v.farPlane = cam.farClipPlane;
-    v.projection = cam.orthographic
-                       ? Matrix4x4::Ortho(cam.orthographicSize * aspect, cam.orthographicSize,
-                                          cam.nearClipPlane, cam.farClipPlane)
-                       : Matrix4x4::Perspective(cam.fieldOfView, aspect, cam.nearClipPlane,
-                                                cam.farClipPlane);
+    v.projection =
+        cam.orthographic
+            ? Matrix4x4::Ortho(cam.orthographicSize * aspect, cam.orthographicSize,
+                               cam.nearClipPlane, cam.farClipPlane)
+            : Matrix4x4::Perspective(cam.fieldOfView, aspect, cam.nearClipPlane, cam.farClipPlane);
     return v;
 }
 
@@ -259,11 +263,13 @@ int WorldView::Draw(World& world, IRenderer& renderer, int width, int height) {
     for (const Camera* cam : cameras) {
         const View v = ViewOf(*cam, width, height);
         if (v.width < 1 || v.height < 1) continue;
-        const PixelRect clip{static_cast<int>(std::floor(v.left)), static_cast<int>(std::floor(v.top)),
-                             static_cast<int>(std::ceil(v.width)), static_cast<int>(std::ceil(v.height))};
+        const PixelRect clip{
+            static_cast<int>(std::floor(v.left)), static_cast<int>(std::floor(v.top)),
+            static_cast<int>(std::ceil(v.width)), static_cast<int>(std::ceil(v.height))};
         renderer.PushClipRect(clip);
         if (cam->clearFlags == CameraClearFlags::SolidColor) {
-            renderer.DrawSolidQuad(Quad::FromRect(v.left, v.top, v.width, v.height), cam->backgroundColor);
+            renderer.DrawSolidQuad(Quad::FromRect(v.left, v.top, v.width, v.height),
+                                   cam->backgroundColor);
         }
         std::vector<Item> items;
         for (const PrimitiveRenderer* r : shapes) {

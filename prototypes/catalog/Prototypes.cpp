@@ -8,12 +8,12 @@ namespace prototypes {
 
 const std::vector<PrototypeInfo>& All() {
     static const std::vector<PrototypeInfo> all = {
-        {"stone-shooter", "side-scrolling 2D shooter: shoot the stones, do not touch them", 960, 540,
-         stone_shooter::Scenes},
+        {"stone-shooter", "side-scrolling 2D shooter: shoot the stones, do not touch them", 960,
+         540, stone_shooter::Scenes},
         {"number-boxes", "falling numbered boxes: rows and columns adding up to 10 clear", 720, 900,
          number_boxes::Scenes},
-        {"leftovers", "loose scene scripts: follow cameras, a loader, layered music, movers", 540, 960,
-         leftovers::Scenes},
+        {"leftovers", "loose scene scripts: follow cameras, a loader, layered music, movers", 540,
+         960, leftovers::Scenes},
     };
     return all;
 }

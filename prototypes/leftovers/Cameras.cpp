@@ -21,7 +21,8 @@ void SmoothCamera::Update() {
 void CameraFollow::FixedUpdate() {
     engine::GameObject* t = world().Get(target);
     if (!t) return;
-    const engine::Vector3 destination = t->transform()->position() + offset - engine::Vector3{0, -15, 25};
+    const engine::Vector3 destination =
+        t->transform()->position() + offset - engine::Vector3{0, -15, 25};
     transform()->SetPosition(engine::Vector3::Lerp(transform()->position(), destination,
                                                    smoothing * world().time().fixedDeltaTime));
 }

@@ -27,7 +27,8 @@ void Score::Awake() {
 }
 
 void Score::Update_Score(int score) {
-    if (auto* label = GetComponent<engine::ui::Text>()) label->text = "Score: " + std::to_string(score);
+    if (auto* label = GetComponent<engine::ui::Text>())
+        label->text = "Score: " + std::to_string(score);
 }
 
 void InstructionsScript::Start() {

@@ -37,10 +37,10 @@ const Color kButton = Hex(0x3b5a7a);
 
 // A button that runs `down` while pressed and `up` when let go.
 void HoldButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position,
-                const std::string& caption, const engine::Component* owner, std::function<void()> down,
-                std::function<void()> up) {
-    engine::ui::Button* b = scene_kit::Button(parent, name, anchor, position, {300, 150}, kButton, caption,
-                                              nullptr, nullptr);
+                const std::string& caption, const engine::Component* owner,
+                std::function<void()> down, std::function<void()> up) {
+    engine::ui::Button* b = scene_kit::Button(parent, name, anchor, position, {300, 150}, kButton,
+                                              caption, nullptr, nullptr);
     auto* trigger = b->gameObject()->AddComponent<engine::ui::EventTrigger>();
     trigger->Get(engine::ui::EventTriggerType::PointerDown)
         .Add(owner, [down](engine::ui::PointerEventData&) { down(); });
@@ -59,8 +59,8 @@ void RegisterTemplates(engine::World& world) {
         auto* body = o->AddComponent<engine::Rigidbody2D>();
         body->gravityScale = 0.35f;
         o->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
-        world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.6f, 0.6f, 0.6f}, Hex(0x8b5a2b), true,
-                         o->transform());
+        world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.6f, 0.6f, 0.6f}, Hex(0x8b5a2b),
+                         true, o->transform());
         return o;
     });
     world.RegisterTemplate(kSplashTemplate, [](engine::World& w, engine::Transform* parent) {
@@ -86,7 +86,8 @@ void BuildSplash(engine::World& world) {
 void BuildLoadingScreen(GameObject* canvas, LoadingManager* loader) {
     GameObject* screen = scene_kit::Fill(canvas, "Loading");
     scene_kit::AddImage(screen, Color{0, 0, 0, 0.85f});
-    scene_kit::AddText(scene_kit::Rect(screen, "Caption", {0.5f, 0.5f}, {0, 140}, {900, 120}), "Loading", 80);
+    scene_kit::AddText(scene_kit::Rect(screen, "Caption", {0.5f, 0.5f}, {0, 140}, {900, 120}),
+                       "Loading", 80);
     GameObject* bar = scene_kit::Rect(screen, "Slider", {0.5f, 0.5f}, {0, 0}, {800, 60});
     scene_kit::AddImage(bar, Hex(0x333c50));
     GameObject* fill = scene_kit::Fill(bar, "Fill");
@@ -109,22 +110,23 @@ void BuildMenu(engine::World& world) {
     audio->audioClips = {"AudioClip/bgm",    "AudioClip/slide0", "AudioClip/slide1",
                          "AudioClip/slide2", "AudioClip/slide3", "AudioClip/slide4",
                          "AudioClip/slide5", "AudioClip/slide6", "AudioClip/slide7"};
-    audio->sfxClips = {"AudioClip/click", "AudioClip/coin", "AudioClip/coindone", "AudioClip/gamehint",
-                       "AudioClip/openbox"};
+    audio->sfxClips = {"AudioClip/click", "AudioClip/coin", "AudioClip/coindone",
+                       "AudioClip/gamehint", "AudioClip/openbox"};
     GameObject* canvas = scene_kit::RootCanvas(world, "Menu", 0);
     auto* loader = canvas->AddComponent<LoadingManager>();
     auto* start = canvas->AddComponent<Press_Start>();
-    scene_kit::AddText(scene_kit::Rect(canvas, "Title", {0.5f, 1}, {0, -160}, {1000, 160}), "Menu", 110);
-    scene_kit::Button(canvas, "RollingBall", {0.5f, 1}, {0, -400}, {700, 150}, kButton, "Rolling ball", loader,
-                      [loader] { loader->LoadLevel("test_Scene"); });
+    scene_kit::AddText(scene_kit::Rect(canvas, "Title", {0.5f, 1}, {0, -160}, {1000, 160}), "Menu",
+                       110);
+    scene_kit::Button(canvas, "RollingBall", {0.5f, 1}, {0, -400}, {700, 150}, kButton,
+                      "Rolling ball", loader, [loader] { loader->LoadLevel("test_Scene"); });
     scene_kit::Button(canvas, "Catch", {0.5f, 1}, {0, -580}, {700, 150}, kButton, "Catch", loader,
                       [loader] { loader->LoadLevel("Catch"); });
-    scene_kit::Button(canvas, "Start", {0.5f, 1}, {0, -760}, {700, 150}, Hex(0x3f8f5a), "Start", start,
-                      [start] { start->click(); });
-    scene_kit::Button(canvas, "Quit", {0.5f, 1}, {0, -940}, {700, 150}, Hex(0x7a3b3b), "Quit", loader,
-                      [loader] { loader->QuitApp(); });
-    scene_kit::AddText(scene_kit::Rect(canvas, "MusicTitle", {0.5f, 0}, {0, 620}, {1000, 90}), "Music layers",
-                       56, Hex(0xb8c4d6));
+    scene_kit::Button(canvas, "Start", {0.5f, 1}, {0, -760}, {700, 150}, Hex(0x3f8f5a), "Start",
+                      start, [start] { start->click(); });
+    scene_kit::Button(canvas, "Quit", {0.5f, 1}, {0, -940}, {700, 150}, Hex(0x7a3b3b), "Quit",
+                      loader, [loader] { loader->QuitApp(); });
+    scene_kit::AddText(scene_kit::Rect(canvas, "MusicTitle", {0.5f, 0}, {0, 620}, {1000, 90}),
+                       "Music layers", 56, Hex(0xb8c4d6));
     // The buttons reach whichever music player survives.
     auto on = [](std::function<void(AudioMaster&)> f) {
         return [f] {
@@ -154,12 +156,14 @@ void BuildMenu(engine::World& world) {
 
 void BuildRollingBall(engine::World& world) {
     scene_kit::EventSystem(world);
-    engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 15, -25}, {0, 0, 0}, 50, Hex(0x7fa7d1));
+    engine::Camera* camera =
+        world_kit::PerspectiveCamera(world, {0, 15, -25}, {0, 0, 0}, 50, Hex(0x7fa7d1));
     world_kit::SunLight(world, {0.4f, -1, 0.6f});
-    world_kit::Shape(world, "Floor", PrimitiveType::Cube, {0, -0.5f, 0}, {20, 1, 20}, Hex(0x5d8a4a));
+    world_kit::Shape(world, "Floor", PrimitiveType::Cube, {0, -0.5f, 0}, {20, 1, 20},
+                     Hex(0x5d8a4a));
     world.Find("Floor")->AddComponent<engine::BoxCollider>();
-    GameObject* ball = world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {0, 0.5f, 0}, Vector3::one(),
-                                        Hex(0xe0563f));
+    GameObject* ball = world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {0, 0.5f, 0},
+                                        Vector3::one(), Hex(0xe0563f));
     ball->SetTag("Player");
     ball->AddComponent<engine::SphereCollider>();
     auto* body = ball->AddComponent<engine::Rigidbody>();
@@ -172,11 +176,13 @@ void BuildRollingBall(engine::World& world) {
     wall->Character = ball->id();
     const struct {
         Vector3 at, size;
-    } sides[] = {{{-9.5f, 0.5f, 0}, {1, 1, 20}}, {{9.5f, 0.5f, 0}, {1, 1, 20}},
-                 {{0, 0.5f, 9.5f}, {20, 1, 1}}, {{0, 0.5f, -9.5f}, {20, 1, 1}}};
+    } sides[] = {{{-9.5f, 0.5f, 0}, {1, 1, 20}},
+                 {{9.5f, 0.5f, 0}, {1, 1, 20}},
+                 {{0, 0.5f, 9.5f}, {20, 1, 1}},
+                 {{0, 0.5f, -9.5f}, {20, 1, 1}}};
     for (const auto& s : sides) {
-        GameObject* side = world_kit::Shape(world, "Wall", PrimitiveType::Cube, s.at, s.size, Hex(0x8a7a5d), true,
-                                            walls->transform());
+        GameObject* side = world_kit::Shape(world, "Wall", PrimitiveType::Cube, s.at, s.size,
+                                            Hex(0x8a7a5d), true, walls->transform());
         side->AddComponent<engine::BoxCollider>();
     }
     // A minimap: a second camera above the ball.
@@ -197,10 +203,12 @@ void BuildRollingBall(engine::World& world) {
 
     GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
     BackButton(canvas);
-    HoldButton(canvas, "Left", {0, 0}, {60, 60}, "Left", roll, [roll] { roll->MoveMeLeft(); },
-               [roll] { roll->StopMeLeft(); });
-    HoldButton(canvas, "Right", {1, 0}, {-60, 60}, "Right", roll, [roll] { roll->MoveMeRight(); },
-               [roll] { roll->StopMeRight(); });
+    HoldButton(
+        canvas, "Left", {0, 0}, {60, 60}, "Left", roll, [roll] { roll->MoveMeLeft(); },
+        [roll] { roll->StopMeLeft(); });
+    HoldButton(
+        canvas, "Right", {1, 0}, {-60, 60}, "Right", roll, [roll] { roll->MoveMeRight(); },
+        [roll] { roll->StopMeRight(); });
     GameObject* banner = scene_kit::Rect(canvas, "Banner", {0.5f, 0}, {0, 260}, {1000, 100});
     scene_kit::AddText(banner, "Roll the ball!", 64);
     banner->AddComponent<DestroyForTime>()->Time = 3;
@@ -218,14 +226,14 @@ void BuildCatch(engine::World& world) {
     GameObject* sky = world_kit::Shape(world, "Hills", PrimitiveType::Quad, {0, -3, 2}, {30, 3, 1},
                                        Hex(0x7aa86b), false);
     sky->AddComponent<Parallax>();
-    GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -4.4f, 0}, {30, 1, 1},
-                                          Hex(0x6b5a3b), false);
+    GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -4.4f, 0},
+                                          {30, 1, 1}, Hex(0x6b5a3b), false);
     auto* groundTrigger = ground->AddComponent<engine::BoxCollider2D>();
     groundTrigger->isTrigger = true;
     ground->AddComponent<Delete_Poop>()->Poopsplash = kSplashTemplate;
 
-    GameObject* catcher = world_kit::Shape(world, "Catcher", PrimitiveType::Cube, {0, -2, 0}, {2.2f, 0.4f, 0.6f},
-                                           Hex(0xf2f2f2), false);
+    GameObject* catcher = world_kit::Shape(world, "Catcher", PrimitiveType::Cube, {0, -2, 0},
+                                           {2.2f, 0.4f, 0.6f}, Hex(0xf2f2f2), false);
     auto* body = catcher->AddComponent<engine::Rigidbody2D>();
     body->gravityScale = 0;
     body->freezeRotation = true;
@@ -240,14 +248,17 @@ void BuildCatch(engine::World& world) {
 
     GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
     BackButton(canvas);
-    HoldButton(canvas, "Up", {1, 0}, {-60, 240}, "Up", lift, [lift] { lift->MoveMeUp(); },
-               [lift] { lift->StopMeUp(); });
-    HoldButton(canvas, "Down", {1, 0}, {-60, 60}, "Down", lift, [lift] { lift->MoveMeDown(); },
-               [lift] { lift->StopMeDown(); });
+    HoldButton(
+        canvas, "Up", {1, 0}, {-60, 240}, "Up", lift, [lift] { lift->MoveMeUp(); },
+        [lift] { lift->StopMeUp(); });
+    HoldButton(
+        canvas, "Down", {1, 0}, {-60, 60}, "Down", lift, [lift] { lift->MoveMeDown(); },
+        [lift] { lift->StopMeDown(); });
     GameObject* rows = scene_kit::Rect(canvas, "Rows", {0, 0.5f}, {30, 0}, {160, 800});
     auto* qo = rows->AddComponent<QoGameController>();
     for (int i = 0; i < 8; ++i) {
-        GameObject* row = scene_kit::Rect(rows, "Row" + std::to_string(i), {0.5f, 1}, {0, -100.0f * i}, {160, 90});
+        GameObject* row = scene_kit::Rect(rows, "Row" + std::to_string(i), {0.5f, 1},
+                                          {0, -100.0f * i}, {160, 90});
         scene_kit::AddText(row, "", 56, Hex(0x1b2233));
         qo->rowText[static_cast<size_t>(i)] = row->id();
     }
@@ -257,8 +268,8 @@ void BuildCatch(engine::World& world) {
     GameObject* points = scene_kit::Rect(canvas, "Score", {0.5f, 1}, {0, -160}, {600, 90});
     scene_kit::AddText(points, "Score: 0", 48, Hex(0x1b2233));
     auto* label = points->AddComponent<Score>();
-    scene_kit::Button(canvas, "Bonus", {0, 0}, {30, 60}, {300, 150}, Hex(0x4a3b6b), "Score 10", label,
-                      [label] { label->Update_Score(10); });
+    scene_kit::Button(canvas, "Bonus", {0, 0}, {30, 60}, {300, 150}, Hex(0x4a3b6b), "Score 10",
+                      label, [label] { label->Update_Score(10); });
 
     GameObject* dropper = world.CreateGameObject("Dropper");
     dropper->transform()->SetPosition({0, 6, 0});

@@ -28,7 +28,8 @@ void goUpDown::Update() {
 void WallScript::Start() {
     bbox = engine::Bounds();
     for (engine::Transform* child : transform()->children()) {
-        if (auto* c = child->gameObject()->GetComponent<engine::Collider>()) bbox.Encapsulate(c->bounds());
+        if (auto* c = child->gameObject()->GetComponent<engine::Collider>())
+            bbox.Encapsulate(c->bounds());
     }
 }
 

@@ -31,7 +31,8 @@ engine::Routine LoadingManager::Follow(std::shared_ptr<engine::AsyncOperation> o
         engine::GameObject* s = world().Get(sliderLoading);
         if (auto* slider = s ? s->GetComponent<engine::ui::Slider>() : nullptr) slider->SetValue(p);
         engine::GameObject* t = world().Get(progressText);
-        if (auto* label = t ? t->GetComponent<engine::ui::Text>() : nullptr) label->text = PercentText(p);
+        if (auto* label = t ? t->GetComponent<engine::ui::Text>() : nullptr)
+            label->text = PercentText(p);
         co_await engine::NextFrame();
     }
 }

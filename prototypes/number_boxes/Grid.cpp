@@ -18,7 +18,8 @@ Boxes* Grid::At(int x, int y) const {
 
 void Grid::Set(int x, int y, const Boxes* box) {
     if (!InsideGrid(x, y)) return;
-    cells_[static_cast<size_t>(x)][static_cast<size_t>(y)] = box ? box->gameObject()->id() : engine::ObjectId{};
+    cells_[static_cast<size_t>(x)][static_cast<size_t>(y)] =
+        box ? box->gameObject()->id() : engine::ObjectId{};
 }
 
 bool Grid::ValidCell(engine::Vector2 position, const Boxes* self) const {

@@ -21,7 +21,9 @@ class Grid : public engine::Component {
 
     // World positions map to cells by rounding, halves to the even number.
     static int Cell(float v) { return engine::Mathf::RoundToInt(v); }
-    static bool InsideGrid(int x, int y) { return x >= 0 && x < gridWeight && y >= 0 && y < gridHeight; }
+    static bool InsideGrid(int x, int y) {
+        return x >= 0 && x < gridWeight && y >= 0 && y < gridHeight;
+    }
 
     // A cell a box may stand in: inside the well and empty (or `self`).
     // Rows from 10 up lie outside the well's storage and are never valid.

@@ -14,7 +14,8 @@ void SpawnBox::Start() {
 
 engine::GameObject* SpawnBox::Spawn() {
     if (boxList.empty()) return nullptr;
-    const std::string& path = boxList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(boxList.size())))];
+    const std::string& path =
+        boxList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(boxList.size())))];
     engine::GameObject* box = world().Instantiate(path);
     if (!box) return nullptr;
     box->transform()->SetPosition(transform()->position());
@@ -26,7 +27,8 @@ void MainMenu::Update() {
     nextSpawn -= engine::Time::deltaTime();
     if (nextSpawn > 0 || boxList.empty()) return;
     nextSpawn = spawnDelay;
-    const std::string& path = boxList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(boxList.size())))];
+    const std::string& path =
+        boxList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(boxList.size())))];
     engine::GameObject* box = world().Instantiate(path);
     if (!box) return;
     engine::Transform* t = box->transform();
@@ -34,7 +36,8 @@ void MainMenu::Update() {
     const engine::Quaternion turn = transform()->rotation() * engine::Quaternion::Euler(0, 0, 90);
     t->SetRotation(turn);
     if (auto* body = box->GetComponent<engine::Rigidbody2D>())
-        body->SetVelocity((transform()->rotation() * engine::Vector3::right()).xy() * initialVelocity);
+        body->SetVelocity((transform()->rotation() * engine::Vector3::right()).xy() *
+                          initialVelocity);
     lastBox = box->id();
     // Boxes that have flown off the screen go.
     world().Destroy(box, 20);

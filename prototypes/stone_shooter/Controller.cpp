@@ -39,12 +39,13 @@ void Controller::Update() {
 void Controller::FixedUpdate() {
     if (!_rbody2D) return;
     engine::InputMap& input = engine::InputMap::Current();
-    _rbody2D->SetVelocity(
-        engine::Vector2{input.GetAxis("Horizontal"), input.GetAxis("Vertical")} * _speed);
+    _rbody2D->SetVelocity(engine::Vector2{input.GetAxis("Horizontal"), input.GetAxis("Vertical")} *
+                          _speed);
     if (!_borders) return;
     const engine::Vector2 p = _rbody2D->position();
-    _rbody2D->SetPosition({engine::Mathf::Clamp(p.x, _borders->MinX() + SelfSizeX, _borders->MaxX() - SelfSizeX),
-                           engine::Mathf::Clamp(p.y, _borders->MinY() + SelfSizeY, _borders->MaxY() - SelfSizeY)});
+    _rbody2D->SetPosition(
+        {engine::Mathf::Clamp(p.x, _borders->MinX() + SelfSizeX, _borders->MaxX() - SelfSizeX),
+         engine::Mathf::Clamp(p.y, _borders->MinY() + SelfSizeY, _borders->MaxY() - SelfSizeY)});
 }
 
 void Controller::Hit(const engine::GameObject& other) {

@@ -35,20 +35,21 @@ constexpr Vector2 kDesign{1920, 1080};
 
 void RegisterTemplates(engine::World& world, std::shared_ptr<const GeneralSettings> general,
                        std::shared_ptr<const PlayerSettings> player) {
-    world.RegisterTemplate(kBulletTemplate, [general, player](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = w.CreateGameObject("Bullet", parent);
-        o->SetTag("bullet");
-        o->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
-        auto* c = o->AddComponent<engine::CircleCollider2D>();
-        c->radius = 0.15f;
-        c->isTrigger = true;
-        auto* mover = o->AddComponent<BulletMover>();
-        mover->_generalSettings = general;
-        mover->_playerSettings = player;
-        world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.3f, 0.3f, 0.3f},
-                         scene_kit::Hex(0xffd54a), false, o->transform());
-        return o;
-    });
+    world.RegisterTemplate(
+        kBulletTemplate, [general, player](engine::World& w, engine::Transform* parent) {
+            engine::GameObject* o = w.CreateGameObject("Bullet", parent);
+            o->SetTag("bullet");
+            o->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
+            auto* c = o->AddComponent<engine::CircleCollider2D>();
+            c->radius = 0.15f;
+            c->isTrigger = true;
+            auto* mover = o->AddComponent<BulletMover>();
+            mover->_generalSettings = general;
+            mover->_playerSettings = player;
+            world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.3f, 0.3f, 0.3f},
+                             scene_kit::Hex(0xffd54a), false, o->transform());
+            return o;
+        });
     world.RegisterTemplate(kStoneTemplate, [general](engine::World& w, engine::Transform* parent) {
         engine::GameObject* o = w.CreateGameObject("Stone", parent);
         o->SetTag("stone");
@@ -92,7 +93,8 @@ void BuildHud(engine::World& world) {
     scene_kit::Button(panel, "Resume", {0.5f, 0.5f}, {0, 30}, {560, 140}, scene_kit::Hex(0x3f8f5a),
                       "Resume", buttons, [buttons] { buttons->Resume(); });
     scene_kit::Button(panel, "Restart", {0.5f, 0.5f}, {0, -150}, {560, 140},
-                      scene_kit::Hex(0x9a4b3c), "Restart", buttons, [buttons] { buttons->Restart(); });
+                      scene_kit::Hex(0x9a4b3c), "Restart", buttons,
+                      [buttons] { buttons->Restart(); });
 }
 
 engine::GameObject* BuildShip(engine::World& world, std::shared_ptr<const GeneralSettings> general,
@@ -103,7 +105,8 @@ engine::GameObject* BuildShip(engine::World& world, std::shared_ptr<const Genera
     auto* body = ship->AddComponent<engine::Rigidbody2D>();
     body->gravityScale = 0;
     body->freezeRotation = true;
-    ship->AddComponent<engine::BoxCollider2D>()->size = {2 * Controller::SelfSizeX, 2 * Controller::SelfSizeY};
+    ship->AddComponent<engine::BoxCollider2D>()->size = {2 * Controller::SelfSizeX,
+                                                         2 * Controller::SelfSizeY};
     auto* bullets = ship->AddComponent<ObjectPool>();
     bullets->_template = kBulletTemplate;
     bullets->_settings = general;

@@ -29,7 +29,8 @@ TEST(PrototypeLaunchTest, AnUnknownNameIsAClearError) {
     options.prototype = "tetris";
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(app::Run(options), 2);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("no prototype 'tetris'"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("no prototype 'tetris'"),
+              std::string::npos);
 }
 
 TEST(PrototypeLaunchTest, EachPrototypeRunsHeadlessOnItsFirstSceneAndWritesAScreenshot) {

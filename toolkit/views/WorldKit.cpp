@@ -41,10 +41,9 @@ engine::GameObject* SunLight(engine::World& world, engine::Vector3 direction) {
     return o;
 }
 
-engine::GameObject* Shape(engine::World& world, const std::string& name,
-                          engine::PrimitiveType type, engine::Vector3 position,
-                          engine::Vector3 scale, engine::Color color, bool lit,
-                          engine::Transform* parent) {
+engine::GameObject* Shape(engine::World& world, const std::string& name, engine::PrimitiveType type,
+                          engine::Vector3 position, engine::Vector3 scale, engine::Color color,
+                          bool lit, engine::Transform* parent) {
     engine::GameObject* o = world.CreateGameObject(name, parent);
     if (parent) {
         o->transform()->SetLocalPosition(position);
@@ -57,9 +56,9 @@ engine::GameObject* Shape(engine::World& world, const std::string& name,
     return o;
 }
 
-engine::TextMesh* WorldText(engine::World& world, const std::string& name,
-                            const std::string& text, engine::Vector3 localPosition, float size,
-                            engine::Color color, engine::Transform* parent) {
+engine::TextMesh* WorldText(engine::World& world, const std::string& name, const std::string& text,
+                            engine::Vector3 localPosition, float size, engine::Color color,
+                            engine::Transform* parent) {
     engine::GameObject* o = world.CreateGameObject(name, parent);
     o->transform()->SetLocalPosition(localPosition);
     auto* t = o->AddComponent<engine::TextMesh>();

@@ -27,13 +27,12 @@ engine::Camera* PerspectiveCamera(engine::World& world, engine::Vector3 position
 engine::GameObject* SunLight(engine::World& world, engine::Vector3 direction);
 
 // An object with a primitive renderer (no collider).
-engine::GameObject* Shape(engine::World& world, const std::string& name,
-                          engine::PrimitiveType type, engine::Vector3 position,
-                          engine::Vector3 scale, engine::Color color, bool lit = true,
-                          engine::Transform* parent = nullptr);
+engine::GameObject* Shape(engine::World& world, const std::string& name, engine::PrimitiveType type,
+                          engine::Vector3 position, engine::Vector3 scale, engine::Color color,
+                          bool lit = true, engine::Transform* parent = nullptr);
 // A line of text standing in the world under `parent` (or at the root).
-engine::TextMesh* WorldText(engine::World& world, const std::string& name,
-                            const std::string& text, engine::Vector3 localPosition, float size,
-                            engine::Color color, engine::Transform* parent = nullptr);
+engine::TextMesh* WorldText(engine::World& world, const std::string& name, const std::string& text,
+                            engine::Vector3 localPosition, float size, engine::Color color,
+                            engine::Transform* parent = nullptr);
 
 }  // namespace world_kit

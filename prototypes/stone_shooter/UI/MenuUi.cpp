@@ -12,9 +12,12 @@
 namespace stone_shooter::UI {
 
 void MenuUi::Start() {
-    if (auto* game = world().Find<GameProcessHandler>()) game->OnPaused.Add(this, [this] { Pause(); });
-    if (auto* buttons = world().Find<ButtonActions>()) buttons->OnResumed.Add(this, [this] { Resume(); });
-    if (auto* ship = world().Find<Controller>()) ship->OnGameOver.Add(this, [this] { GameOverPanel(); });
+    if (auto* game = world().Find<GameProcessHandler>())
+        game->OnPaused.Add(this, [this] { Pause(); });
+    if (auto* buttons = world().Find<ButtonActions>())
+        buttons->OnResumed.Add(this, [this] { Resume(); });
+    if (auto* ship = world().Find<Controller>())
+        ship->OnGameOver.Add(this, [this] { GameOverPanel(); });
     if (engine::GameObject* panel = world().Find("PausePanel")) _pausePanel = panel->id();
     if (engine::GameObject* resume = world().Find("Resume")) _resumeButton = resume->id();
     if (engine::GameObject* panel = world().Get(_pausePanel)) panel->SetActive(false);

@@ -115,8 +115,10 @@ TEST_F(AnimatorTest, UnknownNamesAreWarnedAboutAndChangeNothing) {
 }
 
 TEST(AnimatorHashTest, TheSameNameGivesTheSameId) {
-    EXPECT_EQ(engine::Animator::StringToHash("Disappear"), engine::Animator::StringToHash("Disappear"));
-    EXPECT_NE(engine::Animator::StringToHash("Disappear"), engine::Animator::StringToHash("disappear"));
+    EXPECT_EQ(engine::Animator::StringToHash("Disappear"),
+              engine::Animator::StringToHash("Disappear"));
+    EXPECT_NE(engine::Animator::StringToHash("Disappear"),
+              engine::Animator::StringToHash("disappear"));
 }
 
 class ClipPlayerTest : public testing_support::WorldFixture {

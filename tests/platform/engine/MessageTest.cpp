@@ -16,7 +16,8 @@ class Tank : public engine::Component {
     std::vector<std::string>* heard = nullptr;
     void Awake() override {
         AnswerMessage("TakeDamage", [this] { hp -= 8; });
-        AnswerMessage("Add_Health", [this](const std::any& a) { hp += engine::MessageArgument<int>(a, 5); });
+        AnswerMessage("Add_Health",
+                      [this](const std::any& a) { hp += engine::MessageArgument<int>(a, 5); });
         AnswerMessage("Destroy", [this] { world().Destroy(gameObject()); });
         AnswerMessage("Log", [this] { heard->push_back(gameObject()->name()); });
     }

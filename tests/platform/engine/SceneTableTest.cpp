@@ -155,12 +155,12 @@ TEST_P(FixedStepTest, TakesTheStepsThatTheFrameTimeHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FixedStepTest,
-    ::testing::Values(StepCase{"SixtyPerSecond", 1.0f / 60, 1, {0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1}},
-                      StepCase{"TenthOfASecond", 0.1f, 1, {5, 5, 5}},
-                      StepCase{"FiftyPerSecond", 0.02f, 1, {1, 1, 1, 1}},
-                      StepCase{"TimeStopped", 0.1f, 0, {0, 0, 0}},
-                      StepCase{"HalfSpeed", 0.04f, 0.5f, {1, 1, 1}},
-                      StepCase{"AHugeFrameIsClampedAndCapped", 5.0f, 1, {8, 8}}),
+    ::testing::Values(
+        StepCase{"SixtyPerSecond", 1.0f / 60, 1, {0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1}},
+        StepCase{"TenthOfASecond", 0.1f, 1, {5, 5, 5}},
+        StepCase{"FiftyPerSecond", 0.02f, 1, {1, 1, 1, 1}},
+        StepCase{"TimeStopped", 0.1f, 0, {0, 0, 0}}, StepCase{"HalfSpeed", 0.04f, 0.5f, {1, 1, 1}},
+        StepCase{"AHugeFrameIsClampedAndCapped", 5.0f, 1, {8, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTableTest, FixedStepsComeBeforeUpdateInTheFrame) {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "PhysicsTestSupport.h"
 #include "platform/physics/Physics.h"
 #include "support/WorldFixture.h"
-#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -42,12 +42,13 @@ TEST_P(ForceModeTest, OneCallMovesTheBodyByItsMode) {
     EXPECT_NEAR(b->velocity().x, GetParam().expectedSpeed, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
-                         ::testing::Values(ForceCase{"ForceForOneStep", ForceMode::Force, 10.0f / 2 * 0.02f},
-                                           ForceCase{"AccelerationForOneStep", ForceMode::Acceleration, 10 * 0.02f},
-                                           ForceCase{"Impulse", ForceMode::Impulse, 5},
-                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModeTest,
+    ::testing::Values(ForceCase{"ForceForOneStep", ForceMode::Force, 10.0f / 2 * 0.02f},
+                      ForceCase{"AccelerationForOneStep", ForceMode::Acceleration, 10 * 0.02f},
+                      ForceCase{"Impulse", ForceMode::Impulse, 5},
+                      ForceCase{"VelocityChange", ForceMode::VelocityChange, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyTest, GravityPullsDynamicBodiesOnly) {
     engine::Rigidbody* falling = Free({0, 10, 0});

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsTestSupport.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "support/WorldFixture.h"
-#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -59,12 +59,14 @@ struct PairCase {
     Calls aCalls;
 };
 
-class PairRuleTest : public testing_support::WorldFixture, public ::testing::WithParamInterface<PairCase> {};
+class PairRuleTest : public testing_support::WorldFixture,
+                     public ::testing::WithParamInterface<PairCase> {};
 
 // Two overlapping unit cubes: which calls the first gets.
 TEST_P(PairRuleTest, WhoGetsWhichCall) {
     const PairCase& c = GetParam();
-    auto make = [&](const char* name, const char* tag, Vector3 at, bool body, bool kinematic, bool trigger) {
+    auto make = [&](const char* name, const char* tag, Vector3 at, bool body, bool kinematic,
+                    bool trigger) {
         engine::GameObject* o = Object(world(), name, tag, at);
         Box(o, {1, 1, 1}, trigger);
         if (body) {
@@ -87,9 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TriggerAndKinematicBody", false, false, true, true, true, false, {"enter:b"}},
         PairCase{"TwoStaticTriggersNeverMeet", false, false, true, false, false, true, {}},
         PairCase{"StaticTriggerAndStaticSolid", false, false, true, false, false, false, {}},
-        PairCase{"KinematicTriggerAndStaticSolid", true, true, true, false, false, false, {"enter:b"}},
+        PairCase{
+            "KinematicTriggerAndStaticSolid", true, true, true, false, false, false, {"enter:b"}},
         PairCase{"DynamicAndStaticSolids", true, false, false, false, false, false, {"hit:b"}},
-        PairCase{"KinematicAndStaticSolidsDoNotCollide", true, true, false, false, false, false, {}},
+        PairCase{
+            "KinematicAndStaticSolidsDoNotCollide", true, true, false, false, false, false, {}},
         PairCase{"KinematicAndDynamicCollide", true, true, false, true, false, false, {"hit:b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -141,7 +145,8 @@ TEST_F(ContactTest, TheSameInputGivesTheSameMotion) {
         for (int i = 0; i < 5; ++i) {
             engine::GameObject* b = Object(w, "Ball", "b", {0.3f * i, 1.0f + 1.1f * i, 0.2f * i});
             Ball(b, 0.5f);
-            b->AddComponent<engine::Rigidbody>()->AddForce({10.0f * i, 0, 3}, engine::ForceMode::Impulse);
+            b->AddComponent<engine::Rigidbody>()->AddForce({10.0f * i, 0, 3},
+                                                           engine::ForceMode::Impulse);
         }
         w.Advance(2);
         for (engine::GameObject* o : w.FindGameObjectsWithTag("b"))

@@ -2,9 +2,9 @@
 // through triggers that report it.
 #include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "platform/physics/CharacterController.h"
 #include "support/WorldFixture.h"
-#include "PhysicsTestSupport.h"
 
 namespace {
 

@@ -16,12 +16,24 @@ namespace physics_test {
 class ContactLog : public engine::Component {
   public:
     std::vector<std::string> calls;
-    void OnTriggerEnter(engine::Collider& o) override { calls.push_back("enter:" + o.gameObject()->tag()); }
-    void OnTriggerExit(engine::Collider& o) override { calls.push_back("exit:" + o.gameObject()->tag()); }
-    void OnCollisionEnter(const engine::Collision& c) override { calls.push_back("hit:" + c.gameObject->tag()); }
-    void OnCollisionExit(const engine::Collision& c) override { calls.push_back("part:" + c.gameObject->tag()); }
-    void OnTriggerEnter2D(engine::Collider& o) override { calls.push_back("enter2d:" + o.gameObject()->tag()); }
-    void OnTriggerExit2D(engine::Collider& o) override { calls.push_back("exit2d:" + o.gameObject()->tag()); }
+    void OnTriggerEnter(engine::Collider& o) override {
+        calls.push_back("enter:" + o.gameObject()->tag());
+    }
+    void OnTriggerExit(engine::Collider& o) override {
+        calls.push_back("exit:" + o.gameObject()->tag());
+    }
+    void OnCollisionEnter(const engine::Collision& c) override {
+        calls.push_back("hit:" + c.gameObject->tag());
+    }
+    void OnCollisionExit(const engine::Collision& c) override {
+        calls.push_back("part:" + c.gameObject->tag());
+    }
+    void OnTriggerEnter2D(engine::Collider& o) override {
+        calls.push_back("enter2d:" + o.gameObject()->tag());
+    }
+    void OnTriggerExit2D(engine::Collider& o) override {
+        calls.push_back("exit2d:" + o.gameObject()->tag());
+    }
     void OnCollisionEnter2D(const engine::Collision& c) override {
         calls.push_back("hit2d:" + c.gameObject->tag());
     }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsTestSupport.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "support/WorldFixture.h"
-#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -50,12 +50,14 @@ class RaycastTest : public QueryScene, public ::testing::WithParamInterface<RayC
 TEST_P(RaycastTest, FindsTheNearestColliderInRange) {
     const RayCase& c = GetParam();
     engine::RaycastHit hit;
-    const bool found = engine::Physics::Raycast(c.origin, c.direction, &hit, c.maxDistance, c.mask, c.triggers);
+    const bool found =
+        engine::Physics::Raycast(c.origin, c.direction, &hit, c.maxDistance, c.mask, c.triggers);
     ASSERT_EQ(found, std::string(c.hitTag) != "");
     if (!found) return;
     EXPECT_EQ(hit.collider->gameObject()->tag(), c.hitTag);
     EXPECT_NEAR(hit.distance, c.distance, 0.02f);
-    EXPECT_NEAR((hit.point - (c.origin + c.direction.normalized() * hit.distance)).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((hit.point - (c.origin + c.direction.normalized() * hit.distance)).magnitude(), 0,
+                1e-3f);
 }
 
 using QTI = engine::QueryTriggerInteraction;
@@ -64,19 +66,40 @@ constexpr uint32_t kDefault = engine::LayerMask::DefaultRaycastLayers;
 
 INSTANTIATE_TEST_SUITE_P(
     Rays, RaycastTest,
-    ::testing::Values(RayCase{"HitsTheWall", {0, 0, 0}, {1, 0, 0}, 100, kDefault, QTI::UseGlobal, "wall", 4.5f},
-                      RayCase{"TooShort", {0, 0, 0}, {1, 0, 0}, 4, kDefault, QTI::UseGlobal, "", 0},
-                      RayCase{"DirectionNeedNotBeUnit", {0, 0, 0}, {7, 0, 0}, 100, kDefault, QTI::UseGlobal,
-                              "wall", 4.5f},
-                      RayCase{"TriggersCountByDefault", {0, 0, 0}, {0, 0, 1}, 100, kDefault, QTI::UseGlobal,
-                              "zone", 4},
-                      RayCase{"TriggersIgnoredWhenAsked", {0, 0, 0}, {0, 0, 1}, 100, kDefault, QTI::Ignore, "", 0},
-                      RayCase{"IgnoreRaycastLayerIsSkipped", {0, 0, 0}, {0, 1, 0}, 100, kDefault, QTI::UseGlobal,
-                              "", 0},
-                      RayCase{"EveryLayerFindsIt", {0, 0, 0}, {0, 1, 0}, 100, kAll, QTI::UseGlobal, "hidden", 4.5f},
-                      RayCase{"ABodyIsHitToo", {0, 0, 0}, {-1, 0, 0}, 100, kAll, QTI::UseGlobal, "crate", 4},
-                      RayCase{"MaskWithoutItsLayer", {0, 0, 0}, {-1, 0, 0}, 100, 1u, QTI::UseGlobal, "", 0},
-                      RayCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, 100, kAll, QTI::UseGlobal, "", 0}),
+    ::testing::Values(
+        RayCase{"HitsTheWall", {0, 0, 0}, {1, 0, 0}, 100, kDefault, QTI::UseGlobal, "wall", 4.5f},
+        RayCase{"TooShort", {0, 0, 0}, {1, 0, 0}, 4, kDefault, QTI::UseGlobal, "", 0},
+        RayCase{"DirectionNeedNotBeUnit",
+                {0, 0, 0},
+                {7, 0, 0},
+                100,
+                kDefault,
+                QTI::UseGlobal,
+                "wall",
+                4.5f},
+        RayCase{"TriggersCountByDefault",
+                {0, 0, 0},
+                {0, 0, 1},
+                100,
+                kDefault,
+                QTI::UseGlobal,
+                "zone",
+                4},
+        RayCase{
+            "TriggersIgnoredWhenAsked", {0, 0, 0}, {0, 0, 1}, 100, kDefault, QTI::Ignore, "", 0},
+        RayCase{"IgnoreRaycastLayerIsSkipped",
+                {0, 0, 0},
+                {0, 1, 0},
+                100,
+                kDefault,
+                QTI::UseGlobal,
+                "",
+                0},
+        RayCase{
+            "EveryLayerFindsIt", {0, 0, 0}, {0, 1, 0}, 100, kAll, QTI::UseGlobal, "hidden", 4.5f},
+        RayCase{"ABodyIsHitToo", {0, 0, 0}, {-1, 0, 0}, 100, kAll, QTI::UseGlobal, "crate", 4},
+        RayCase{"MaskWithoutItsLayer", {0, 0, 0}, {-1, 0, 0}, 100, 1u, QTI::UseGlobal, "", 0},
+        RayCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, 100, kAll, QTI::UseGlobal, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryScene, RaycastAllListsEveryHitNearestFirst) {
@@ -109,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"JustTheWall", {3.6f, 0, 0}, 1, {"wall"}},
                       OverlapCase{"InsideTheWall", {5, 0, 0}, 0.1f, {"wall"}},
                       OverlapCase{"TheTriggerToo", {0, 0, 3.5f}, 0.6f, {"zone"}},
-                      OverlapCase{"ABigOneFindsAll", {0, 0, 0}, 6, {"wall", "zone", "hidden", "crate"}}),
+                      OverlapCase{
+                          "ABigOneFindsAll", {0, 0, 0}, 6, {"wall", "zone", "hidden", "crate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Physics2DQueryTest, RaysAndCirclesInThePlaneIgnoreZ) {
@@ -121,7 +145,8 @@ TEST(Physics2DQueryTest, RaysAndCirclesInThePlaneIgnoreZ) {
     EXPECT_NEAR(hit.distance, 2.5f, 0.02f);
     EXPECT_EQ(engine::Physics2D::OverlapCircle({3, 0.9f}, 0.5f)->gameObject()->tag(), "post");
     EXPECT_EQ(engine::Physics2D::OverlapCircle({3, 2}, 0.5f), nullptr);
-    EXPECT_FALSE(engine::Physics::Raycast({0, 0, 7}, {1, 0, 0})) << "2D colliders are not in the 3D scene";
+    EXPECT_FALSE(engine::Physics::Raycast({0, 0, 7}, {1, 0, 0}))
+        << "2D colliders are not in the 3D scene";
 }
 
 }  // namespace

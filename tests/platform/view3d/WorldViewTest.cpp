@@ -59,7 +59,8 @@ TEST_P(CameraMappingTest, ScreenPointsComeBackToTheSameWorldPoint) {
     const Vector3 back = cam->ScreenToWorldPoint(screen);
     EXPECT_NEAR((back - GetParam().world).magnitude(), 0, 1e-3f);
     const engine::Ray ray = cam->ScreenPointToRay(screen);
-    const Vector3 onRay = ray.origin + ray.direction * Vector3::Dot(GetParam().world - ray.origin, ray.direction);
+    const Vector3 onRay =
+        ray.origin + ray.direction * Vector3::Dot(GetParam().world - ray.origin, ray.direction);
     EXPECT_NEAR((onRay - GetParam().world).magnitude(), 0, 1e-3f);
 }
 
@@ -84,8 +85,8 @@ TEST_F(WorldViewTest, TheViewportCornersOfAnOrthographicCameraSpanItsSize) {
 TEST_F(WorldViewTest, FacesBehindTheCameraOrCulledByLayerAreNotDrawn) {
     Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0}, false);
     Shape("Front", PrimitiveType::Cube, {0, 0, 0}, Vector3::one(), engine::Color::white());
-    engine::GameObject* behind = Shape("Behind", PrimitiveType::Cube, {0, 0, -20}, Vector3::one(),
-                                       engine::Color::white());
+    engine::GameObject* behind =
+        Shape("Behind", PrimitiveType::Cube, {0, 0, -20}, Vector3::one(), engine::Color::white());
     engine::SoftwareRenderer renderer(engine::ui::UiFonts::Get());
     renderer.Begin(400, 300, engine::Color::black());
     const int faces = engine::WorldView::Draw(world(), renderer, 400, 300);

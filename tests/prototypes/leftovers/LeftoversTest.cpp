@@ -12,12 +12,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "prototypes/PrototypeFixture.h"
 #include "prototypes/leftovers/AudioMaster.h"
 #include "prototypes/leftovers/Cameras.h"
 #include "prototypes/leftovers/Labels.h"
 #include "prototypes/leftovers/Movers.h"
 #include "prototypes/leftovers/SceneFlow.h"
-#include "prototypes/PrototypeFixture.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -67,8 +67,10 @@ TEST_F(LeftoversTest, TheLoaderShowsItsProgressThenOpensTheScene) {
 }
 
 TEST(LoadingManagerTest, ShowsFullOnceTheLoadReachesNinetyPercent) {
-    EXPECT_EQ(leftovers::LoadingManager::PercentText(leftovers::LoadingManager::Shown(0.9f)), "100%");
-    EXPECT_EQ(leftovers::LoadingManager::PercentText(leftovers::LoadingManager::Shown(0.45f)), "50%");
+    EXPECT_EQ(leftovers::LoadingManager::PercentText(leftovers::LoadingManager::Shown(0.9f)),
+              "100%");
+    EXPECT_EQ(leftovers::LoadingManager::PercentText(leftovers::LoadingManager::Shown(0.45f)),
+              "50%");
     EXPECT_EQ(leftovers::LoadingManager::PercentText(leftovers::LoadingManager::Shown(0)), "0%");
     EXPECT_EQ(leftovers::LoadingManager::Shown(1), 1);
 }
@@ -185,7 +187,8 @@ TEST_F(LeftoversTest, HoldingRightRollsTheBallAndTheCamerasFollow) {
 }
 
 // goUpDown on each kind of body: both directions move the same body.
-class UpDownTest : public testing_support::WorldFixture, public ::testing::WithParamInterface<bool> {};
+class UpDownTest : public testing_support::WorldFixture,
+                   public ::testing::WithParamInterface<bool> {};
 
 TEST_P(UpDownTest, BothDirectionsPushTheOneBody) {
     const bool planar = GetParam();
@@ -266,8 +269,8 @@ TEST_P(FirstSceneShotTest, LooksAsCommitted) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstSceneShotTest,
                          ::testing::Values(FirstScene{"leftovers", "leftovers", "", 540, 960, 1},
-                                           FirstScene{"leftovers-rolling-ball", "leftovers", "test_Scene",
-                                                      540, 960, 0.5}),
+                                           FirstScene{"leftovers-rolling-ball", "leftovers",
+                                                      "test_Scene", 540, 960, 0.5}),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');

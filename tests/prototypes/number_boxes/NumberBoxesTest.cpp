@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "prototypes/PrototypeFixture.h"
 #include "prototypes/number_boxes/Boxes.h"
 #include "prototypes/number_boxes/Grid.h"
-#include "prototypes/PrototypeFixture.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -105,17 +105,19 @@ TEST_P(CellRuleTest, OnlyEmptyCellsOfTheWellAreValid) {
     EXPECT_EQ(grid_->ValidCell(GetParam().at), GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, CellRuleTest,
-    ::testing::Values(CellCase{"BottomLeft", {0, 0}, true}, CellCase{"TopRight", {4, 9}, true},
-                      CellCase{"RightOfTheWell", {5, 0}, false}, CellCase{"LeftOfTheWell", {-1, 0}, false},
-                      CellCase{"BelowTheFloor", {0, -1}, false},
-                      CellCase{"RowTenIsOutsideTheStorage", {2, 10}, false},
-                      CellCase{"FarAbove", {2, 1000}, false}, CellCase{"Occupied", {1, 1}, false},
-                      CellCase{"HalfRoundsToEven", {2.5f, 1.5f}, true},
-                      CellCase{"HalfRoundsToEvenOntoABox", {0.5f, 0.5f}, true},
-                      CellCase{"OneAndAHalfRoundsToTwo", {1.5f, 1}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cells, CellRuleTest,
+                         ::testing::Values(CellCase{"BottomLeft", {0, 0}, true},
+                                           CellCase{"TopRight", {4, 9}, true},
+                                           CellCase{"RightOfTheWell", {5, 0}, false},
+                                           CellCase{"LeftOfTheWell", {-1, 0}, false},
+                                           CellCase{"BelowTheFloor", {0, -1}, false},
+                                           CellCase{"RowTenIsOutsideTheStorage", {2, 10}, false},
+                                           CellCase{"FarAbove", {2, 1000}, false},
+                                           CellCase{"Occupied", {1, 1}, false},
+                                           CellCase{"HalfRoundsToEven", {2.5f, 1.5f}, true},
+                                           CellCase{"HalfRoundsToEvenOntoABox", {0.5f, 0.5f}, true},
+                                           CellCase{"OneAndAHalfRoundsToTwo", {1.5f, 1}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class NumberBoxesTest : public prototypes_test::PrototypeFixture {
   protected:
@@ -137,11 +139,13 @@ class NumberBoxesTest : public prototypes_test::PrototypeFixture {
     // The row a box would come to rest on in column x.
     int LandingRow(int x, const Boxes* self) {
         int y = Grid::gridHeight - 1;
-        while (y > 0 && (Well()->At(x, y - 1) == nullptr || Well()->At(x, y - 1) == self)) --y;
+        while (y > 0 && (Well()->At(x, y - 1) == nullptr || Well()->At(x, y - 1) == self))
+            --y;
         return y;
     }
     void MoveTo(Boxes* b, int column) {
-        while (Column(b) != column) driver().Tap(Column(b) < column ? KeyCode::RightArrow : KeyCode::LeftArrow);
+        while (Column(b) != column)
+            driver().Tap(Column(b) < column ? KeyCode::RightArrow : KeyCode::LeftArrow);
     }
     void Drop(Boxes* b) {
         for (int i = 0; i < 20 && !b->landed(); ++i)

@@ -5,12 +5,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
+#include "prototypes/PrototypeFixture.h"
 #include "prototypes/stone_shooter/CameraBorders.h"
 #include "prototypes/stone_shooter/Controller.h"
 #include "prototypes/stone_shooter/GameProcessHandler.h"
 #include "prototypes/stone_shooter/ObjectPool.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
-#include "prototypes/PrototypeFixture.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -27,8 +27,9 @@ class StoneShooterTest : public prototypes_test::PrototypeFixture {
     void StartWith(const GeneralSettings& general, const PlayerSettings& player) {
         Start("stone-shooter");
         engine::SceneTable table;
-        table.Add(stone_shooter::kSceneName,
-                  [general, player](engine::World& w) { stone_shooter::BuildScene(w, general, player); });
+        table.Add(stone_shooter::kSceneName, [general, player](engine::World& w) {
+            stone_shooter::BuildScene(w, general, player);
+        });
         world().UseSceneTable(table);
         world().LoadSceneNow(stone_shooter::kSceneName);
         driver().Frame();
@@ -50,7 +51,9 @@ class StoneShooterTest : public prototypes_test::PrototypeFixture {
             n += o->activeSelf() ? 1 : 0;
         return n;
     }
-    GameProcessHandler* Game() { return world().Find("GameProcess")->GetComponent<GameProcessHandler>(); }
+    GameProcessHandler* Game() {
+        return world().Find("GameProcess")->GetComponent<GameProcessHandler>();
+    }
     bool PanelShown() { return world().Find("HUD/PausePanel") != nullptr; }
     bool ResumeShown() { return world().Find("HUD/PausePanel/Resume") != nullptr; }
 
