@@ -143,13 +143,26 @@ class NumberBoxesTest : public prototypes_test::PrototypeFixture {
             --y;
         return y;
     }
-    void MoveTo(Boxes* b, int column) {
-        while (Column(b) != column)
-            driver().Tap(Column(b) < column ? KeyCode::RightArrow : KeyCode::LeftArrow);
+    // A box may be cleared (and destroyed) by its own landing: hold it by id.
+    Boxes* Alive(engine::ObjectId id) {
+        engine::GameObject* o = world().Get(id);
+        return o ? o->GetComponent<Boxes>() : nullptr;
     }
-    void Drop(Boxes* b) {
-        for (int i = 0; i < 20 && !b->landed(); ++i)
+    void MoveTo(Boxes* box, int column) {
+        const engine::ObjectId id = box->gameObject()->id();
+        for (int i = 0; i < 10; ++i) {
+            Boxes* b = Alive(id);
+            if (!b || b->landed() || Column(b) == column) return;
+            driver().Tap(Column(b) < column ? KeyCode::RightArrow : KeyCode::LeftArrow);
+        }
+    }
+    void Drop(Boxes* box) {
+        const engine::ObjectId id = box->gameObject()->id();
+        for (int i = 0; i < 20; ++i) {
+            Boxes* b = Alive(id);
+            if (!b || b->landed()) return;
             driver().Tap(KeyCode::DownArrow);
+        }
     }
 };
 
@@ -216,7 +229,7 @@ TEST_F(NumberBoxesTest, ABoxComingToRestInTheTopRowEndsTheGame) {
         b->boxValues = 1;
     }
     driver().Frame();
-    falling->boxValues = 1;
+    falling->boxValues = 2;  // the column adds up to 11: nothing clears
     Drop(falling);
     driver().Frame(2);
     EXPECT_EQ(world().activeSceneName(), "End");
