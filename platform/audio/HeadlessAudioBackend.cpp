@@ -14,6 +14,8 @@ AudioClipHandle HeadlessAudioBackend::LoadClip(const std::string& path) {
 }
 
 VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, const VoiceRequest& request) {
+    if (played_.size() >= kMaxRecorded)
+        played_.erase(played_.begin(), played_.begin() + kMaxRecorded / 2);
     played_.push_back({clip.name(), request.source, request.loop});
     VoiceId voice = nextVoice_++;
     voices_[voice] = Voice{clip.length(), 0, request.loop};

@@ -1,7 +1,8 @@
 #pragma once
-// A backend without a device: nothing is heard, every started clip is
-// recorded in order, and a voice plays for its clip's length of frame time
-// (looped voices until stopped).
+// A backend without a device: nothing is heard, the started clips are
+// recorded in order (the latest kMaxRecorded of them, so that a long headless
+// run does not grow without end), and a voice plays for its clip's length of
+// frame time (looped voices until stopped).
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct PlayedSound {
 
 class HeadlessAudioBackend : public IAudioBackend {
   public:
+    static constexpr size_t kMaxRecorded = 4096;
+
     // Reads only the name and length of the file; never opens a device.
     AudioClipHandle LoadClip(const std::string& path) override;
     VoiceId Play(const AudioClip& clip, const VoiceRequest& request) override;
@@ -28,7 +31,8 @@ class HeadlessAudioBackend : public IAudioBackend {
     bool IsPlaying(VoiceId voice) const override;
     void Update(float unscaledDeltaTime) override;
 
-    // Every clip started so far, oldest first.
+    // The clips started so far, oldest first: all of them up to kMaxRecorded,
+    // then at least the latest kMaxRecorded / 2.
     const std::vector<PlayedSound>& Played() const { return played_; }
     std::vector<std::string> PlayedNames() const;
     void ClearPlayed() { played_.clear(); }

@@ -32,6 +32,19 @@ TEST_F(AudioFilesTest, HeadlessLoadsNameAndLengthOnly) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
+TEST_F(AudioFilesTest, HeadlessRecordKeepsTheLatestSoundsOnly) {
+    HeadlessAudioBackend backend;
+    AudioClipHandle clip = backend.LoadClip(wav);
+    ASSERT_TRUE(clip);
+    // A long headless run plays sounds without end; the record stays bounded.
+    for (size_t i = 0; i < 5 * HeadlessAudioBackend::kMaxRecorded; ++i)
+        backend.Play(*clip, {.source = "effect" + std::to_string(i)});
+    EXPECT_LE(backend.Played().size(), HeadlessAudioBackend::kMaxRecorded);
+    EXPECT_GE(backend.Played().size(), HeadlessAudioBackend::kMaxRecorded / 2);
+    EXPECT_EQ(backend.Played().back().source,
+              "effect" + std::to_string(5 * HeadlessAudioBackend::kMaxRecorded - 1));
+}
+
 // SDL reads the audio driver from the environment when the backend opens it.
 class ScopedAudioDriver {
   public:

@@ -1,0 +1,113 @@
+// The soak player: plays every level of one language headless through the
+// end-to-end tests' driver and reports what cannot be played, the level
+// starts and the memory; or checks a data folder that a killed run left.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GameSession.h"
+#include "SoakOptions.h"
+#include "SoakPlayer.h"
+#include "SoakReport.h"
+#include "platform/res/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+#include "state/progress/GameData.h"
+
+namespace {
+
+using soak::GameSession;
+using soak::SoakReport;
+
+std::filesystem::path TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-soak-XXXXXX");
+    const char* made = ::mkdtemp(pattern.data());
+    return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+// The total of the last "found" line of a progress file; 0 when none.
+long LastFoundTotal(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    long total = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        int level = 0, word = 0;
+        long value = 0;
+        if (fields >> kind >> level >> word >> value && kind == "found") total = value;
+    }
+    return total;
+}
+
+bool HasDamagedCopies(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Starts the game on a folder that a killed run left and compares its
+// progress with the last word that run recorded as found and saved.
+int Check(GameSession& session, SoakReport& report, const std::filesystem::path& dataDir,
+          const std::filesystem::path& progress) {
+    const long recorded = LastFoundTotal(progress);
+    if (!session.StartToHome() || !session.EnterPlay()) {
+        std::printf("check FAILED the game does not start\n");
+        return 1;
+    }
+    const WordLevel* level = session.Level();
+    int found = 0;
+    for (size_t w = 0; level && w < level->puzzleItems.size(); ++w)
+        found += session.WordFound(static_cast<int>(w)) ? 1 : 0;
+    const long stored = level ? soak::ProgressTotal(level->order, found) : 0;
+    const bool whole = session.StoreReadWhole() && !HasDamagedCopies(dataDir) &&
+                       engine::PlayerPrefs::GetInt("current_unlock_level", 1) ==
+                           engine::PlayerPrefs::GetInt("last_playing_order", 1);
+    // The word being found when the run was killed may or may not have been
+    // saved; nothing before it may be lost.
+    const bool kept = stored == recorded || stored == recorded + 1;
+    std::printf("check %s store %s progress %ld recorded %ld level %d found %d\n",
+                whole && kept ? "ok" : "FAILED", whole ? "whole" : "DAMAGED", stored, recorded,
+                level ? level->order : 0, found);
+    (void)report;
+    return whole && kept ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool help = false;
+    const auto options = soak::ParseSoakOptions(argc, argv, &help);
+    if (!options) {
+        soak::PrintSoakUsage();
+        return help ? 0 : 2;
+    }
+    if (!options->contentDir.empty()) engine::Resources::SetRoot(options->contentDir);
+    if (!soak::UseLanguageOfStem(options->stem)) {
+        std::fprintf(stderr, "tessaly_soak: no locale plays the levels of '%s'\n",
+                     options->stem.c_str());
+        return 2;
+    }
+    const std::filesystem::path dataDir =
+        options->dataDir.empty() ? TemporaryFolder() : options->dataDir;
+    std::filesystem::create_directories(dataDir);
+
+    SoakReport report(stdout);
+    GameSession session(dataDir, [&report](engine::LogLevel level, const std::string& text) {
+        report.Logged(level == engine::LogLevel::Error, text);
+    });
+    if (options->checkAgainst) return Check(session, report, dataDir, *options->checkAgainst);
+
+    if (!session.StartToHome()) {
+        report.Failed(0, "the game does not reach the home screen");
+        return 1;
+    }
+    const int shipped = session.MoveLevelCapPastShippedLevels();
+    soak::SoakPlayer player(session, report);
+    const int played = player.Play(options->firstLevel, options->lastLevel, shipped);
+    report.Summary(options->stem, played);
+    return report.failures() == 0 ? 0 : 1;
+}
