@@ -1,7 +1,6 @@
 #include "board/hub/GameController.h"
 
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/verdict/MatchedWordHandler.h"
 
 void GameController::Start() {
@@ -19,6 +18,5 @@ void GameController::checkCompletedWord() {
     completedHandler_ = words->serial();
     completedGeneration_ = words->listGeneration();
     if (GameEventController* hub = GameEventController::Instance) hub->LevelCompleted();
-    Invoke("SwitchToCompleteGameScene", kCompleteSceneDelay,
-           [] { ScreenHooks::Call(ScreenHooks::SwitchToCompleteGameScene); });
+    Invoke("SwitchToCompleteGameScene", kCompleteSceneDelay, [this] { onCompleteSceneDue.Raise(); });
 }

@@ -75,6 +75,16 @@ class Event {
         return false;
     }
 
+    // True while `owner` holds a listener of this event.
+    bool HasListenerOwnedBy(const Component* owner) const {
+        const uint64_t serial = detail::ComponentSerial(owner);
+        if (serial == 0) return false;
+        for (const auto& e : entries_) {
+            if (e->owner == serial && Live(*e)) return true;
+        }
+        return false;
+    }
+
     size_t ListenerCount() const {
         size_t n = 0;
         for (const auto& e : entries_)

@@ -1,6 +1,5 @@
 #include "screens/play/PlayGameViewController.h"
 
-#include "board/hub/ScreenHooks.h"
 #include "platform/engine/World.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
@@ -8,7 +7,6 @@
 
 void PlayGameViewController::Awake() {
     SingleInstance<PlayGameViewController>::Awake();
-    ScreenHooks::EnsureResetRegistered();
     UISceneStateMachine::SetControllerLookup(SceneType::GamePlay,
                                              []() -> IViewControllerDelegate* { return Instance; });
 }
@@ -21,7 +19,6 @@ void PlayGameViewController::ViewWillAppear() {
     fade_.FadeTo(*this, ViewCanvasGroup, 1, fadeInDuration, 0,
                  [this] { ScreenCanvasFade::SetSortingOrder(world(), canvas, 1); });
     onViewWillAppear.Raise();
-    ScreenEvents::onViewWillAppear.Raise();
 }
 
 void PlayGameViewController::ViewWillDisappear() {
@@ -30,7 +27,6 @@ void PlayGameViewController::ViewWillDisappear() {
         ScreenCanvasFade::SetActive(world(), CanvasObject, false);
     });
     onViewWillDisAppear.Raise();
-    ScreenEvents::onViewWillDisAppear.Raise();
 }
 
 void PlayGameViewController::OnDictionaryBtnTap() {
@@ -48,20 +44,16 @@ void PlayGameViewController::BonusView() {
 
 void PlayGameViewController::Shuffle() {
     handleShuffleEvent.Raise();
-    ScreenEvents::handleShuffleEvent.Raise();
 }
 
 void PlayGameViewController::Hint() {
     handleHintEvent.Raise();
-    ScreenEvents::handleHintEvent.Raise();
 }
 
 void PlayGameViewController::Fan() {
     handleFanEvent.Raise();
-    ScreenEvents::handleFanEvent.Raise();
 }
 
 void PlayGameViewController::SelectNewLetter() {
     selectNewLetter.Raise();
-    ScreenEvents::SelectNewLetter();
 }

@@ -5,9 +5,8 @@
 // onViewWillAppear as the fade starts; disappearing fades it out (then order
 // 0 and the screen switched off) and raises onViewWillDisAppear.
 //
-// Every event of this hub is passed on to the board's copy of it
-// (ScreenEvents, board/hub/ScreenHooks.h) right after its own listeners ran,
-// so the board hears the play screen without knowing this layer.
+// The board hears these events through ScreenNotifications: the scene wiring
+// subscribes its listeners after the play screen's own (kAfterScreen).
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectId.h"
 #include "screens/home/ScreenCanvasFade.h"

@@ -12,7 +12,9 @@
 // after kWordAnimTimeout, so no lock can hold the screens for good.
 //
 // Before the first frame the home state is entered (Undefined -> Home). The
-// board reaches the level and animation hooks through ScreenHooks.
+// board's level end and word animations reach OnLevelCompleted,
+// SwitchToCompleteGameScene, OnWordAnimPlaying and OnWordAnimStop through the
+// events that the scene wiring subscribes (screens/scenes/SceneWiring.h).
 #include <array>
 #include <memory>
 #include <vector>
@@ -47,7 +49,6 @@ class ApplicationSceneManager : public SingleInstance<ApplicationSceneManager> {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void SwitchToHomeScene();
     void SwitchToPlayGameScene();
@@ -82,7 +83,7 @@ class ApplicationSceneManager : public SingleInstance<ApplicationSceneManager> {
     template <class State>
     UISceneStateMachine* LazyState(SceneType type);
     void FillCoinManagerReferences();
-    void InstallBoardHooks();
+    void HideVideoButton();
     void TryPendingSwitch();
 
     UISceneStateMachine* _currentFSM = nullptr;

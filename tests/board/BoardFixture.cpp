@@ -1,6 +1,5 @@
 #include "BoardFixture.h"
 
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/BoardSize.h"
 #include "board/layout/LetterGraph.h"
 #include "platform/audio/HeadlessAudioBackend.h"
@@ -70,7 +69,7 @@ void BoardFixture::UseLevels(const std::vector<std::string>& lines, int playing)
 }
 
 void BoardFixture::EnterPlay() {
-    ScreenEvents::onViewWillAppear.Raise();
+    screens.ViewWillAppear();
     Frame();
 }
 

@@ -2,11 +2,13 @@
 // A play scene for board tests: the state services, the in-level hub, the
 // gate, the verdict and word lists, an interface canvas with its event
 // system fed by scripted input, and the board controller on a panel. Levels
-// are given by the test; pointer drags go through real hit-testing.
+// are given by the test; pointer drags go through real hit-testing; the
+// screens' notifications come from `screens`.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/FakeScreens.h"
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameController.h"
@@ -78,6 +80,8 @@ class BoardFixture : public testing_support::WorldFixture {
     SoundManager* sound = nullptr;
     engine::ScriptedInput input;
     std::unique_ptr<engine::InputPump> pump;
+    // The play screen, popups and guides as the board hears them.
+    FakeScreens screens;
 };
 
 }  // namespace board_test

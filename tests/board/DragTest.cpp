@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
 
 namespace board_test {
 namespace {

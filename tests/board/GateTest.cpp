@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Image.h"
 #include "state/progress/GameData.h"
@@ -78,7 +77,7 @@ TEST_F(GateTest, AnchorPointsAreInTheBoardArea) {
 TEST_F(GateTest, AReleaseWhileBlockedEndsTheDragOnceTheBlockLifts) {
     Press(BlockAt(0, 0));
     MoveTo(BlockAt(0, 1));
-    ScreenEvents::onPopupViewOnScreen.Raise();
+    screens.PopupOnScreen();
     // The popup interrupts the pick.
     EXPECT_TRUE(picker->pickupedWords.empty());
     Release();
@@ -86,7 +85,7 @@ TEST_F(GateTest, AReleaseWhileBlockedEndsTheDragOnceTheBlockLifts) {
     EXPECT_TRUE(gate->Pressed);
     EXPECT_EQ(fingerLeft, 0);
 
-    ScreenEvents::onPopupViewClear.Raise();
+    screens.PopupClear();
     Frame();
     Frame();
     EXPECT_FALSE(gate->Pressed);
@@ -103,9 +102,9 @@ TEST_F(GateTest, GuidesBlockTheBoardExceptTheFirstPlayGuides) {
         {"FirstEnterGame1", false}, {"FirstEnterGame2", false}, {"SecondEnterGame", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guide);
-        ScreenEvents::onGuideViewPresent.Raise(c.guide);
+        screens.GuidePresent(c.guide);
         EXPECT_EQ(gate->disableGesture, c.blocks);
-        ScreenEvents::onGuideViewDismiss.Raise(c.guide);
+        screens.GuideDismiss(c.guide);
         EXPECT_FALSE(gate->disableGesture);
     }
 }
@@ -114,7 +113,7 @@ TEST_F(GateTest, BlockedByTheLastWordTheLevelEndAndThePlayScreenLeaving) {
     const std::function<void()> blockers[] = {
         [this] { hub->WordCollectCompleted(); },
         [this] { hub->LevelCompleted(); },
-        [] { ScreenEvents::onViewWillDisAppear.Raise(); },
+        [this] { screens.ViewWillDisappear(); },
         [this] { gate->DisableButtonFor(0.5f); },
     };
     for (const auto& block : blockers) {
@@ -137,7 +136,7 @@ TEST_F(GateTest, AnimationEndWithWordsMissingDoesNothing) {
 TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater) {
     int completed = 0, screens = 0;
     hub->onLevelCompleted.Add([&] { ++completed; });
-    ScreenHooks::SwitchToCompleteGameScene = [&] { ++screens; };
+    gameController->onCompleteSceneDue.Add([&] { ++screens; });
     words->AddWord("HORSE");
     words->AddWord("CAT");
     hub->OnAddWordAnimationComplete();
@@ -149,18 +148,6 @@ TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater)
     EXPECT_EQ(screens, 0);
     Advance(0.1);
     EXPECT_EQ(screens, 1);
-}
-
-TEST_F(GateTest, HubWiresTheScreenHooksInOrder) {
-    std::vector<std::string> calls;
-    ScreenHooks::disableButtonOnGameComplete = [&] { calls.push_back("buttons"); };
-    ScreenHooks::OnLevelCompleted = [&] { calls.push_back("scene"); };
-    ScreenHooks::ShowIAPViewOnCoinNotEnough = [&] { calls.push_back("shop"); };
-    hub->WordCollectCompleted();
-    hub->FailToHint();
-    hub->FailToFan();
-    hub->FailToShuffle();
-    EXPECT_THAT(calls, ::testing::ElementsAre("buttons", "scene", "shop", "shop", "shop"));
 }
 
 }  // namespace

@@ -167,12 +167,13 @@ TEST_F(CompleteScreenTest, ReplayedLevelAsksForNoRating) {
 
 TEST_F(CompleteScreenTest, WallpaperKeptAtAChapterEnd) {
     Complete(10, 10);
-    EXPECT_TRUE(wallpapers_.empty());
+    EXPECT_EQ(wallpaper_->spritePath(), "");
 }
 
 TEST_F(CompleteScreenTest, WallpaperSetForOtherLevels) {
     Complete(11, 11);
-    EXPECT_EQ(wallpapers_.size(), 1u);
+    EXPECT_EQ(wallpaper_->spritePath(),
+              "bg/wallpaper" + std::to_string(BackgroundControl::bgIdxByLevel(12)));
 }
 
 TEST_F(CompleteScreenTest, RevealOfANewLevelIsStaggered) {

@@ -8,6 +8,7 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputPump.h"
@@ -35,8 +36,6 @@ class GameScenesTest : public testing_support::WorldFixture {
         WorldFixture::SetUp();
         engine::Screen::Reset();
         engine::Input::Reset();
-        BackgroundControl::SystemLanguageSource = [] { return std::string("English"); };
-        BackgroundControl::DeviceLocaleSource = [] { return std::string(); };
         GameConfig::SetHostOverride("http://127.0.0.1:9");
         pump_ = std::make_unique<engine::InputPump>(world(), &input_);
         screens::RegisterGameScenes(world());
@@ -117,6 +116,7 @@ class GameScenesTest : public testing_support::WorldFixture {
         return texts && texts->language_play.has_value();
     }
 
+    engine::FakeDeviceLanguage language_{"English"};
     engine::ScriptedInput input_;
     std::unique_ptr<engine::InputPump> pump_;
 };

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/hub/ScreenHooks.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/shell/DisableApplicationEscape.h"
-#include "screens/shell/ShellServices.h"
 #include "screens/support/ShellFixture.h"
 #include "state/config/GameConfig.h"
 #include "toolkit/scaling/LayerManager.h"
@@ -118,12 +116,13 @@ TEST_F(ApplicationControllerTest, AnEscapeBlockerKeepsTheBackKeyLocked) {
 }
 
 TEST_F(ApplicationControllerTest, PauseAndResume) {
-    int pauses = 0, notices = 0, cancels = 0, pauseAds = 0, bannerResets = 0;
+    int pauses = 0;
     app_->onApplicationPauseAction.Add([&] { ++pauses; });
-    ShellServices::SendNotice = [&] { ++notices; };
-    ShellServices::CancelNotification = [&] { ++cancels; };
-    ShellServices::TryShowPauseAD = [&] { ++pauseAds; };
-    ShellServices::ResetBannerPosition = [&] { ++bannerResets; };
+    UseFakeServices();
+    const int& notices = reminders_.notices;
+    const int& cancels = reminders_.cancels;
+    const int& pauseAds = ads_.pauseAds;
+    const int& bannerResets = ads_.bannerResets;
     auto* config = Make("GameConfig")->AddComponent<GameConfig>();
     Frame();
 

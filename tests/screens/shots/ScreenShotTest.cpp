@@ -20,6 +20,7 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/DateTime.h"
 #include "platform/input/Input.h"
@@ -60,8 +61,6 @@ class ScreenShotTest : public testing_support::WorldFixture {
         WorldFixture::SetUp();
         engine::Screen::SetSize(kWidth, kHeight);
         engine::Input::Reset();
-        BackgroundControl::SystemLanguageSource = [] { return std::string("English"); };
-        BackgroundControl::DeviceLocaleSource = [] { return std::string(); };
         GameConfig::SetHostOverride("http://127.0.0.1:9");
         pump_ = std::make_unique<engine::InputPump>(world(), &input_);
         screens::RegisterGameScenes(world());
@@ -206,6 +205,7 @@ class ScreenShotTest : public testing_support::WorldFixture {
     // Fixed on a Monday morning: the first start is a new day (the daily
     // reward comes up) and no launch offer is due at this hour.
     engine::FakeClock clock_{engine::DateTime::Make(2026, 3, 2, 9, 30, 0)};
+    engine::FakeDeviceLanguage language_{"English"};
     engine::ScriptedInput input_;
     std::unique_ptr<engine::InputPump> pump_;
 };

@@ -12,6 +12,7 @@
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/config/GameConfig.h"
+#include "state/support/FakeServices.h"
 #include "state/progress/GameData.h"
 #include "support/WorldFixture.h"
 
@@ -31,7 +32,7 @@ class GameConfigFetchTest : public testing_support::WorldFixture {
         WorldFixture::SetUp();
         engine::Resources::Put(GameConfig::kBuiltInResource, kBuiltIn);
         GameConfig::SetDataFolder(folder_.Path());
-        GameConfig::AddLoadingCompleteFlag = [this] { ++counts_; };
+        world().Provide<ILoadingProgress>(&loading_);
         server_.Routes().Get("/quillform.json",
                              [this](const httplib::Request&, httplib::Response& res) {
                                  server_.Hit();
@@ -97,7 +98,9 @@ class GameConfigFetchTest : public testing_support::WorldFixture {
     std::function<void(httplib::Response&)> answer_ = [](httplib::Response& res) {
         res.set_content(kServed, "application/json");
     };
-    int counts_ = 0;
+    int ConfigReports() const { return loading_.Count(LoadingStep::Configuration); }
+    state_test::FakeLoadingProgress loading_;
+    state_test::FakePlayerDataSync sync_;
     int parses_ = 0;
     int failures_ = 0;
     // Last, so that it stops (and its handlers end) before what they use goes.
@@ -119,7 +122,7 @@ TEST_F(GameConfigFetchTest, AnswerOnTimeReplacesSavedCopyAndParsesItOnce) {
 
     Advance(4);  // well past the time limit: it never strikes
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_EQ(failures_, 0);
     EXPECT_FALSE(std::filesystem::exists(SavedCopy().string() + ".tmp"));
 }
@@ -131,9 +134,9 @@ TEST_F(GameConfigFetchTest, LateAnswerIsNeverWrittenNorParsedAgain) {
     ASSERT_TRUE(StepUntil([&] { return server_.Hits() == 1; }, 1.0));
 
     Advance(2.0);
-    EXPECT_EQ(counts_, 0) << "the time limit is 3 s of game time";
+    EXPECT_EQ(ConfigReports(), 0) << "the time limit is 3 s of game time";
     Advance(1.1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_EQ(parses_, 1);
     EXPECT_EQ(failures_, 1);
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 77) << "parsed from the earlier run's copy";
@@ -142,7 +145,7 @@ TEST_F(GameConfigFetchTest, LateAnswerIsNeverWrittenNorParsedAgain) {
     LetRealTimePass(300ms);
     EXPECT_EQ(ReadFile(SavedCopy()), kEarlierRun);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_FALSE(config->downloadComplete);
 }
 
@@ -157,7 +160,7 @@ TEST_F(GameConfigFetchTest, ServerThatNeverAnswersFallsBackToBuiltInDefault) {
     EXPECT_FALSE(std::filesystem::exists(SavedCopy()));
     Advance(1);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 struct RefusedAnswer {
@@ -182,7 +185,7 @@ TEST_P(GameConfigRefusedAnswerTest, KeepsSavedCopyAndParsesIt) {
     EXPECT_EQ(failures_, 1);
     Advance(4);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +210,7 @@ TEST_F(GameConfigFetchTest, NoServerUsesEarlierCopySoonAfterTheFailure) {
     ASSERT_TRUE(StepUntil([&] { return config->Ready; }, 1));
     EXPECT_NEAR(world().time().time - ended, 0.1, 0.05);
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 77);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 TEST_F(GameConfigFetchTest, PlainHttpToAnotherMachineIsRefused) {
@@ -253,7 +256,7 @@ TEST_F(GameConfigFetchTest, FailedWriteStillParsesThisRunsDownloadAndCounts) {
 
     ASSERT_TRUE(StepUntil([&] { return config->Ready; }, 2.9));
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 60);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "could not save the configuration"));
 }
 
@@ -276,7 +279,7 @@ TEST_F(GameConfigFetchTest, SecondFetchIsRefused) {
     Advance(4);
     EXPECT_EQ(server_.Hits(), 1);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 TEST_F(GameConfigFetchTest, PlayerDataPullStartsBesideTheDownload) {
@@ -286,13 +289,32 @@ TEST_F(GameConfigFetchTest, PlayerDataPullStartsBesideTheDownload) {
     };
     for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{9, false}}) {
         engine::PlayerPrefs::SetInt(GameData::GAME_OPEN_COUNT, c.launches);
-        std::vector<bool> pulls;
-        GameConfig::PullPlayerData = [&pulls](bool first) { pulls.push_back(first); };
+        state_test::FakePlayerDataSync sync;
+        world().Provide<IPlayerDataSync>(&sync);
         auto* config = Make("GameConfig")->AddComponent<GameConfig>();
         config->TryFetchConfigFileWithInit();
-        EXPECT_EQ(pulls, std::vector<bool>{c.firstStart}) << c.launches << " launches";
+        EXPECT_EQ(sync.pulls, std::vector<bool>{c.firstStart}) << c.launches << " launches";
         world().DestroyImmediate(config->gameObject());
+        world().Withdraw<IPlayerDataSync>(&sync);
     }
+}
+
+TEST_F(GameConfigFetchTest, ThePullReportsToTheLoadingScreenWhenItEnds) {
+    Serve(kServed);
+    world().Provide<IPlayerDataSync>(&sync_);
+    auto* config = Make("GameConfig")->AddComponent<GameConfig>();
+    config->TryFetchConfigFileWithInit();
+    EXPECT_EQ(loading_.Count(LoadingStep::PlayerData), 0);
+    sync_.FinishPulls();
+    EXPECT_EQ(loading_.Count(LoadingStep::PlayerData), 1);
+}
+
+TEST_F(GameConfigFetchTest, WithoutASyncThePullCountsAsEndedAtOnce) {
+    Serve(kServed);
+    auto* config = Make("GameConfig")->AddComponent<GameConfig>();
+    config->TryFetchConfigFileWithInit();
+    EXPECT_EQ(loading_.Count(LoadingStep::PlayerData), 1);
+    EXPECT_EQ(ConfigReports(), 0);
 }
 
 TEST_F(GameConfigFetchTest, CreationSetsFrameRateAndLaunchHour) {

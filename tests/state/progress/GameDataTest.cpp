@@ -13,6 +13,7 @@
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
 #include "state/config/GameConfig.h"
+#include "state/support/FakeServices.h"
 #include "state/support/ProgressFixture.h"
 #include "toolkit/prefs/GUICountDown.h"
 
@@ -49,15 +50,15 @@ TEST_F(GameDataTest, NeverPlayBeforeNeedsTheFlagAndTheFirstLevel) {
 TEST_F(GameDataTest, CoinChangesAreAnnouncedAndSynchronised) {
     MakeState(10);
     int changes = 0;
-    int syncs = 0;
+    state_test::FakePlayerDataSync sync;
+    world().Provide<IPlayerDataSync>(&sync);
     data_->onCoinBalanceChange.Add([&] { ++changes; });
-    GameData::SynchronizeDataHook = [&] { ++syncs; };
     data_->SpendCoin(30.5f);
     data_->GetCoin(10);
     EXPECT_FLOAT_EQ(data_->CoinBalance(), 179.5f);
     EXPECT_EQ(GameData::TryGetCoinBalance(), 179);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(sync.syncs, 2);
     GameData::TrySetCoinBalance(-3);
     EXPECT_EQ(GameData::TryGetCoinBalance(), -3);
     EXPECT_EQ(changes, 2);
@@ -196,8 +197,8 @@ TEST_P(ResetTest, DeletesExactlyItsKeys) {
     PlayerPrefs::SetInt(GameData::RotateSaveKey, 1);
     bool boardLines = false;
     bool levelWords = false;
-    GameData::ResetBoardLinesHook = [&] { boardLines = true; };
-    GameData::ResetLevelWordsHook = [&] { levelWords = true; };
+    data_->onMatchedWordReset.Add([&] { boardLines = true; });
+    data_->onSaveKeyCleared.Add([&] { levelWords = true; });
 
     c.reset(*data_);
 
