@@ -4,12 +4,12 @@
 #include "screens/home/ScreenCanvasFade.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void CompleteLevelViewController::Awake() {
     SingleInstance<CompleteLevelViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::GameComplete,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::GameComplete, this);
+    }
     ScreenCanvasFade::SetActive(world(), canvas, false);
 }
 

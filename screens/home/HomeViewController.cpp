@@ -6,14 +6,14 @@
 #include "platform/ui/Image.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
 
 void HomeViewController::Awake() {
     SingleInstance<HomeViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::Home,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::Home, this);
+    }
 }
 
 void HomeViewController::Start() {

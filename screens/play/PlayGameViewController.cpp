@@ -3,12 +3,12 @@
 #include "platform/engine/World.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void PlayGameViewController::Awake() {
     SingleInstance<PlayGameViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::GamePlay,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::GamePlay, this);
+    }
 }
 
 void PlayGameViewController::ViewWillAppear() {

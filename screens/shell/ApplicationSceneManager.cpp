@@ -165,9 +165,11 @@ UISceneStateMachine* ApplicationSceneManager::LazyState(SceneType type) {
     auto& slot = states_[SceneIndex(type)];
     if (!slot) {
         slot = std::make_unique<State>();
+        slot->BindViewController(PublishedController(type));
         if (!slot->viewController()) {
+            // Its controller publishes itself when its screen first comes on.
             ActivateSceneObject(type);
-            slot->BindPublishedController();
+            slot->BindViewController(PublishedController(type));
         }
     }
     return slot.get();
@@ -197,6 +199,19 @@ UISceneStateMachine* ApplicationSceneManager::IapFSM() {
     auto& slot = states_[SceneIndex(SceneType::IAP)];
     if (!slot) slot = std::make_unique<IAPStateMachine>();
     return slot.get();
+}
+
+void ApplicationSceneManager::PublishController(SceneType type,
+                                                IViewControllerDelegate* controller) {
+    auto* component = dynamic_cast<engine::Component*>(controller);
+    controllers_[SceneIndex(type)] = {component ? controller : nullptr,
+                                      component ? component->serial() : 0};
+}
+
+IViewControllerDelegate* ApplicationSceneManager::PublishedController(SceneType type) const {
+    const Published& published = controllers_[SceneIndex(type)];
+    if (!published.controller || !world().FindComponentBySerial(published.serial)) return nullptr;
+    return published.controller;
 }
 
 // --- background canvas ----------------------------------------------------------------

@@ -56,6 +56,12 @@ class ApplicationSceneManager : public SingleInstance<ApplicationSceneManager> {
     void SwitchToSelectChapterScene();
     void SwitchToSelectLevelScene();
 
+    // The screen controller of a state type: each controller publishes itself
+    // here when it is created (the latest one counts); a destroyed one is
+    // missing. A state binds it when the state is first made.
+    void PublishController(SceneType type, IViewControllerDelegate* controller);
+    IViewControllerDelegate* PublishedController(SceneType type) const;
+
     UISceneStateMachine* PresentingSceneFSM() const { return _currentFSM; }
     void SetPresentingSceneFSM(UISceneStateMachine* value);
 
@@ -88,5 +94,10 @@ class ApplicationSceneManager : public SingleInstance<ApplicationSceneManager> {
 
     UISceneStateMachine* _currentFSM = nullptr;
     std::array<std::unique_ptr<UISceneStateMachine>, kSceneTypeCount> states_{};
+    struct Published {
+        IViewControllerDelegate* controller = nullptr;
+        uint64_t serial = 0;  // the controller's component
+    };
+    std::array<Published, kSceneTypeCount> controllers_{};
     UISceneStateMachine* pendingFSM_ = nullptr;
 };

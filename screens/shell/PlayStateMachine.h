@@ -16,7 +16,7 @@ class PlayStateMachine : public UISceneStateMachine,
                          public IFan {
   public:
     PlayStateMachine()
-        : UISceneStateMachine(SceneType::GamePlay, PublishedController(SceneType::GamePlay)) {}
+        : UISceneStateMachine(SceneType::GamePlay, nullptr) {}
 
     void OnBackBtnTap() override;
     void OnDictionaryBtnTap() override;

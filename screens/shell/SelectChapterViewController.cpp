@@ -2,12 +2,12 @@
 
 #include "platform/engine/World.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void SelectChapterViewController::Awake() {
     SingleInstance<SelectChapterViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::ChapterSelect,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::ChapterSelect, this);
+    }
     Invoke("HideChapterSelectCanvas", kHideCanvasDelay, [this] { HideChapterSelectCanvas(); });
 }
 

@@ -1,12 +1,12 @@
 #include "screens/shell/SelectLevelViewController.h"
 
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void SelectLevelViewController::Awake() {
     SingleInstance<SelectLevelViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::LevelSelect,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::LevelSelect, this);
+    }
 }
 
 void SelectLevelViewController::ViewWillAppear() {

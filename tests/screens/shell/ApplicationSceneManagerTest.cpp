@@ -56,13 +56,20 @@ TEST_F(ApplicationSceneManagerTest, StartUpEntersHomeFromNothingAndItAppearsLate
     EXPECT_NEAR(calls_[0].time, 0.1, 0.02);
 }
 
+// Publishes the home fake when its object is first switched on, as a screen
+// controller that lives on its screen does.
+class PublishOnAwake : public engine::Component {
+  public:
+    IViewControllerDelegate* controller = nullptr;
+    void Awake() override {
+        ApplicationSceneManager::Instance->PublishController(SceneType::Home, controller);
+    }
+};
+
 TEST_F(ApplicationSceneManagerTest, AStateWithoutPublishedControllerActivatesItsScreen) {
-    UISceneStateMachine::SetControllerLookup(SceneType::Home, nullptr);
-    // The screen's controller publishes itself when its object is activated.
+    manager_->PublishController(SceneType::Home, nullptr);
     screens_[0]->SetActive(false);
-    UISceneStateMachine::SetControllerLookup(SceneType::Home, [this]() -> IViewControllerDelegate* {
-        return screens_[0]->activeSelf() ? fakes_[0] : nullptr;
-    });
+    screens_[0]->AddComponent<PublishOnAwake>()->controller = fakes_[0];
     Frame();
     EXPECT_TRUE(screens_[0]->activeSelf());
     Advance(0.2);

@@ -83,8 +83,7 @@ class ShellFixture : public state_test::ProgressFixture {
         engine::GameObject* screen = screens_[SceneIndex(type)];
         auto* fake = screen->AddComponent<FakeScreenController>(names[SceneIndex(type)], &calls_);
         fakes_[SceneIndex(type)] = fake;
-        UISceneStateMachine::SetControllerLookup(
-            type, [this, type]() -> IViewControllerDelegate* { return fakes_[SceneIndex(type)]; });
+        manager_->PublishController(type, fake);
         return fake;
     }
 
