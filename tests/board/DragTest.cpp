@@ -101,7 +101,7 @@ TEST_F(DragTest, EnteringThePathsEndAgainAnnouncesWithoutRemoving) {
 }
 
 TEST_F(DragTest, ADragStartedAwayFromTheBlocksPicksTheFirstBlockEntered) {
-    input.Push(engine::InputEvent::MouseDown({5, 5}));  // top-left corner: nothing there
+    driver->input().Push(engine::InputEvent::MouseDown({5, 5}));  // top-left corner: nothing there
     Frame();
     EXPECT_TRUE(gate->Pressed);
     MoveTo(BlockAt(0, 0));

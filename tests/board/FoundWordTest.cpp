@@ -211,7 +211,7 @@ TEST_F(LevelStartTest, ALevelThatCannotBeLaidOutIsReportedAndTheGameGoesOn) {
     EnterPlay();
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "cannot be laid out"));
     EXPECT_TRUE(panel->children().empty());
-    input.Push(engine::InputEvent::MouseDown({540, 960}));
+    driver->input().Push(engine::InputEvent::MouseDown({540, 960}));
     Frame();
     Release();
     screens.Shuffle();

@@ -38,8 +38,8 @@ class GateTest : public BoardFixture {
 
 TEST_F(GateTest, APressOverAnInterfaceElementStartsNothing) {
     const engine::Vector2 button = MakeButton();
-    input.Push(engine::InputEvent::MouseDown(button));
-    input.Push(engine::InputEvent::MouseUp(button));
+    driver->input().Push(engine::InputEvent::MouseDown(button));
+    driver->input().Push(engine::InputEvent::MouseUp(button));
     Frame();
     EXPECT_FALSE(gate->Pressed);
     EXPECT_EQ(anchors, 0);
@@ -47,7 +47,7 @@ TEST_F(GateTest, APressOverAnInterfaceElementStartsNothing) {
 }
 
 TEST_F(GateTest, APressAwayFromTheInterfaceStartsADragAndItsReleaseEndsIt) {
-    input.Push(engine::InputEvent::MouseDown({5, 5}));
+    driver->input().Push(engine::InputEvent::MouseDown({5, 5}));
     Frame();
     EXPECT_TRUE(gate->Pressed);
     EXPECT_EQ(anchors, 1);
@@ -64,7 +64,7 @@ TEST_F(GateTest, AnchorPointsAreInTheBoardArea) {
         points.push_back(p);
     });
     const engine::Vector2 window{100, 200};
-    input.Push(engine::InputEvent::MouseDown(window));
+    driver->input().Push(engine::InputEvent::MouseDown(window));
     Frame();
     ASSERT_EQ(points.size(), 1u);
     const engine::Vector3 expected = panel->InverseTransformPoint(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestFiles.h"
+#include "support/TempFolder.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ TEST(AudioFileInfo, NamesClipAfterFileStem) {
 }
 
 TEST(AudioFileInfo, ReadsFileAndWarnsOnFailure) {
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     auto good = folder.Write("coin.wav", WavBytes(8000, 1, 2000));
     auto bad = folder.Write("broken.wav", "RIFF-garbage");
     LogCapture log;
@@ -74,7 +75,7 @@ TEST(AudioFileInfo, ReadsFileAndWarnsOnFailure) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 
     EXPECT_FALSE(ReadAudioFileInfo(bad.string()));
-    EXPECT_FALSE(ReadAudioFileInfo((folder.path() / "missing.wav").string()));
+    EXPECT_FALSE(ReadAudioFileInfo((folder.Path() / "missing.wav").string()));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 

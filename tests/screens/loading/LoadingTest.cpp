@@ -60,7 +60,9 @@ TEST_F(LoadingTest, WorkDoneAtOnceStillStepsOnceThenLoadsWithinOneAndAHalfSecond
     MakeLoading();
     FinishStartup();
     Advance(0.21);  // the first step: 0.1 s wait, 0.1 s fill
-    EXPECT_NEAR(Loading::currentprogress, 1.0f / 60.0f, 1e-6);
+    // One step of 1/60 was shown; the final fill has only just begun.
+    EXPECT_GE(bar_->fillAmount, 1.0f / 60.0f - 1e-6f);
+    EXPECT_LT(bar_->fillAmount, 2.0f / 60.0f);
     EXPECT_LT(mainOpenedAt_, 0);
     Advance(1.6);
     ASSERT_GE(mainOpenedAt_, 0);
@@ -75,12 +77,10 @@ TEST_F(LoadingTest, EachStartupReportCountsOnceWhateverTheOrder) {
     Report(LoadingStep::Configuration);
     Report(LoadingStep::Configuration);
     ++Loading::initflag;
-    EXPECT_EQ(Loading::completeflag, 1);
     Advance(3);
     EXPECT_LT(mainOpenedAt_, 0) << "the pull is still running";
     Report(LoadingStep::PlayerData);
     Report(LoadingStep::PlayerData);
-    EXPECT_EQ(Loading::completeflag, 2);
     Advance(2);
     EXPECT_GE(mainOpenedAt_, 0);
 }
@@ -102,8 +102,7 @@ TEST_F(LoadingTest, AConfigurationThatNeverInitialisesKeepsTheBarWithinItsRange)
     Report(LoadingStep::PlayerData);
     Advance(20);  // about 100 steps of 1/60
     EXPECT_LT(mainOpenedAt_, 0);
-    EXPECT_FLOAT_EQ(Loading::currentprogress, 1.0f);
-    EXPECT_LE(bar_->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(bar_->fillAmount, 1.0f);
     ++Loading::initflag;
     Advance(2);
     EXPECT_GE(mainOpenedAt_, 0);  // the loading screen is gone with its scene

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "LocalConfigServer.h"
-#include "ScratchFolder.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Time.h"
 #include "platform/res/Resources.h"
@@ -15,12 +14,13 @@
 #include "state/support/FakeServices.h"
 #include "state/progress/GameData.h"
 #include "support/WorldFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using config_test::ReadFile;
-using config_test::WriteFile;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 constexpr char kBuiltIn[] = R"({"hint_coins": 10, "banner_id": "built-in"})";
 constexpr char kServed[] = R"({"hint_coins": 60, "banner_id": "served"})";
@@ -94,7 +94,7 @@ class GameConfigFetchTest : public testing_support::WorldFixture {
 
     std::filesystem::path SavedCopy() const { return folder_.Path() / "config_online.json"; }
 
-    config_test::ScratchFolder folder_;
+    testing_support::TempFolder folder_;
     std::function<void(httplib::Response&)> answer_ = [](httplib::Response& res) {
         res.set_content(kServed, "application/json");
     };
