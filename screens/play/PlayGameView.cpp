@@ -55,9 +55,7 @@ void PlayGameView::OnDisable() {
 }
 
 void PlayGameView::prepareGameView() {
-    if (BackgroundControl* background = BackgroundControl::Instance) {
-        background->SetBackgrounImage();
-    }
+    if (BackgroundControl* wallpaper = BackgroundControl::Instance) wallpaper->SetBackgrounImage();
     handleBannerAdLayout();
     SetLevelText();
 }

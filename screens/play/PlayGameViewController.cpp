@@ -15,17 +15,12 @@ void PlayGameViewController::ViewWillAppear() {
     if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
         manager->ShowBackgroundCanvas();
     }
-    ScreenCanvasFade::SetActive(world(), CanvasObject, true);
-    fade_.FadeTo(*this, ViewCanvasGroup, 1, fadeInDuration, 0,
-                 [this] { ScreenCanvasFade::SetSortingOrder(world(), canvas, 1); });
+    FadeIn(*this, 0);
     onViewWillAppear.Raise();
 }
 
 void PlayGameViewController::ViewWillDisappear() {
-    fade_.FadeTo(*this, ViewCanvasGroup, 0, fadeOutDuration, 0, [this] {
-        ScreenCanvasFade::SetSortingOrder(world(), canvas, 0);
-        ScreenCanvasFade::SetActive(world(), CanvasObject, false);
-    });
+    FadeOut(*this);
     onViewWillDisAppear.Raise();
 }
 

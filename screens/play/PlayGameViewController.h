@@ -8,30 +8,20 @@
 // The board hears these events through ScreenNotifications: the scene wiring
 // subscribes its listeners after the play screen's own (kAfterScreen).
 #include "platform/engine/Event.h"
-#include "platform/engine/ObjectId.h"
-#include "screens/home/ScreenCanvasFade.h"
 #include "screens/shell/ButtonInterfaces.h"
-#include "screens/shell/IViewControllerDelegate.h"
+#include "screens/shell/FadingScreen.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 class PlayGameViewController : public SingleInstance<PlayGameViewController>,
-                               public IViewControllerDelegate,
+                               public FadingScreen,
                                public IDic,
                                public IBonusWords {
   public:
-    engine::Event<> onViewWillAppear;
-    engine::Event<> onViewWillDisAppear;
     engine::Event<> handleBonusViewEvent;
     engine::Event<> handleShuffleEvent;
     engine::Event<> handleHintEvent;
     engine::Event<> handleFanEvent;
     engine::Event<> selectNewLetter;
-
-    engine::ObjectId ViewCanvasGroup;
-    engine::ObjectId CanvasObject;
-    engine::ObjectId canvas;
-    float fadeOutDuration = 0.5f;
-    float fadeInDuration = 0.5f;
 
     void Awake() override;
 
@@ -45,7 +35,4 @@ class PlayGameViewController : public SingleInstance<PlayGameViewController>,
     void Hint();
     void Fan();
     void SelectNewLetter();
-
-  private:
-    ScreenCanvasFade fade_;
 };

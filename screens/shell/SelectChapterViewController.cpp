@@ -14,14 +14,15 @@ void SelectChapterViewController::Awake() {
 void SelectChapterViewController::ViewWillAppear() {
     if (ApplicationSceneManager::Instance)
         ApplicationSceneManager::Instance->HideBackgroundCanvas();
-    FadeInCanvasGroup(*this, kAppearDelay);
+    FadeIn(*this, kAppearDelay);
+    onViewWillAppear.Raise();
 }
 
 void SelectChapterViewController::ViewWillDisappear() {
-    FadeOutCanvasGroup(*this);
+    FadeOut(*this);
+    onViewWillDisAppear.Raise();
 }
 
 void SelectChapterViewController::HideChapterSelectCanvas() {
-    if (isShown()) return;
-    if (engine::GameObject* object = world().Get(CanvasObject)) object->SetActive(false);
+    if (!isShown()) SetScreenActive(*this, false);
 }

@@ -12,9 +12,11 @@ void SelectLevelViewController::Awake() {
 void SelectLevelViewController::ViewWillAppear() {
     if (ApplicationSceneManager::Instance)
         ApplicationSceneManager::Instance->ShowBackgroundCanvas();
-    FadeInCanvasGroup(*this, 0);
+    FadeIn(*this, 0);
+    onViewWillAppear.Raise();
 }
 
 void SelectLevelViewController::ViewWillDisappear() {
-    FadeOutCanvasGroup(*this);
+    FadeOut(*this);
+    onViewWillDisAppear.Raise();
 }

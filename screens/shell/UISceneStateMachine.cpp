@@ -5,8 +5,8 @@
 #include "platform/engine/World.h"
 #include "screens/shell/IViewControllerDelegate.h"
 
-UISceneStateMachine::UISceneStateMachine(SceneType type, IViewControllerDelegate* controller)
-    : type(type) {
+UISceneStateMachine::UISceneStateMachine(SceneType sceneType, IViewControllerDelegate* controller)
+    : type(sceneType) {
     BindViewController(controller);
 }
 

@@ -134,9 +134,9 @@ TEST_F(GateTest, AnimationEndWithWordsMissingDoesNothing) {
 }
 
 TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater) {
-    int completed = 0, screens = 0;
+    int completed = 0, completeScreens = 0;
     hub->onLevelCompleted.Add([&] { ++completed; });
-    gameController->onCompleteSceneDue.Add([&] { ++screens; });
+    gameController->onCompleteSceneDue.Add([&] { ++completeScreens; });
     words->AddWord("HORSE");
     words->AddWord("CAT");
     hub->OnAddWordAnimationComplete();
@@ -145,9 +145,9 @@ TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater)
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(data->LastPlayingLevelOrder(), 2);
     Advance(0.45);
-    EXPECT_EQ(screens, 0);
+    EXPECT_EQ(completeScreens, 0);
     Advance(0.1);
-    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(completeScreens, 1);
 }
 
 }  // namespace

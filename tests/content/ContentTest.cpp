@@ -509,6 +509,6 @@ TEST_P(LanguageContent, WordListsAreFilledWithUpperCaseWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageContent, ::testing::ValuesIn(ShippedStems()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace

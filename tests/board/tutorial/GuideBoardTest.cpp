@@ -114,9 +114,9 @@ TEST_F(GuideBoardTest, TheFirstBoardOfEachLanguageSitsOnItsCells) {
 
 TEST_F(GuideBoardTest, ALevelThatDoesNotFitTheCellsIsRefusedUntouched) {
     UseLanguage("English");
-    const char* levels[] = {"BEAR;WOLF---Two", "BEAR;WOLF;HORSE;CAT---Four",
-                            "BEARS;WOLF;HORSE---Long", "BEA;WOLF;HORSE---Short"};
-    for (const char* level : levels) {
+    const char* badLevels[] = {"BEAR;WOLF---Two", "BEAR;WOLF;HORSE;CAT---Four",
+                               "BEARS;WOLF;HORSE---Long", "BEA;WOLF;HORSE---Short"};
+    for (const char* level : badLevels) {
         UseLevels({level});
         EnterPlay();
         const std::string before = store().GetString(GameData::WordBlockLevelLayoutKey, "");

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nullopt},
                       LengthCase{"text", "hello, not a sound", std::nullopt},
                       LengthCase{"empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(AudioFileInfo, NamesClipAfterFileStem) {
     EXPECT_EQ(AudioClipNameFromPath("content/AudioClip/slide3.ogg"), "slide3");

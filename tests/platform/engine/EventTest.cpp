@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"SameOrderKeepsSubscription", {{'b', 1}, {'a', 0}, {'c', 1}},
                                 "abc"},
                       OrderCase{"NegativeBeforeDefault", {{'b', 0}, {'a', -5}, {'c', 0}}, "abc"}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OrderCase>& test) { return test.param.name; });
 
 TEST_F(EventTest, OrderedListenerAddedDuringRaiseWaitsForTheNextRaise) {
     Event<> e;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xD9\x84\xD8\xB9\xD8\xA8 1"},
                     UpperCase{"InvalidBytesReplaced", "us", "a\xFF", "A\xEF\xBF\xBD"},
                     UpperCase{"Empty", "tr", "", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(TextCaseTest, UpperCasesOneLetter) {
     EXPECT_EQ(TextCase::ToUpper(U'i', "tr"), U'\u0130');

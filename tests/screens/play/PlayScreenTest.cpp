@@ -72,7 +72,7 @@ TEST_P(PlayBannerTest, PanelMakesRoomForTheBanner) {
 INSTANTIATE_TEST_SUITE_P(Banner, PlayBannerTest,
                          ::testing::Values(BannerCase{"Banner100", true, 100, 80, 1},
                                            BannerCase{"NoBanner", false, 100, 30, 1.1f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayScreenTest, AppearingPreparesTheViewAndTellsTheBoard) {
     int boardHeard = 0;

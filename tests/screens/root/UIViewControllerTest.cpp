@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         BannerCase{"NarrowWithoutBanner", 1200, false, (0.9f * 1920 - 140) * 0.5494506f, 0},
         BannerCase{"DesignWithBanner", 1080, true, 400, 67.5f},
         BannerCase{"DesignWithoutBanner", 1080, false, 400, 0}),
-    [](const ::testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BannerCase>& test) { return std::string(test.param.name); });
 
 // --- coin flight -------------------------------------------------------------------------
 

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"TwoPopupsOnlyTheTopCloses", 2, false, 1, SceneType::GamePlay},
                       BackCase{"LevelCompletedIgnored", 0, true, 0, SceneType::GamePlay},
                       BackCase{"LevelCompletedPopupStillCloses", 1, true, 0, SceneType::GamePlay}),
-    [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BackCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ApplicationControllerTest, BackKeyIsLockedForSevenTenthsAfterASwitch) {
     StartInPlay();

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAnswer{"EmptyBody", 200, "application/json", ""},
                       RefusedAnswer{"HugeBody", 200, "application/json",
                                     "{\"pad\": \"" + std::string(2 * 1024 * 1024, 'x') + "\"}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameConfigFetchTest, NoServerUsesEarlierCopySoonAfterTheFailure) {
     GameConfig::SetHostOverride("http://127.0.0.1:1");
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, GameConfigSavedCopyTest,
                                            SavedCopyCase{"Truncated", true, R"({"hint_coins": 6)"},
                                            SavedCopyCase{"Empty", true, ""},
                                            SavedCopyCase{"NotAnObject", true, "42"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameConfigFetchTest, FailedWriteStillParsesThisRunsDownloadAndCounts) {
     GameConfig::SetDataFolder(folder_.Path() / "missing" / "folder");

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"bonus_Dictionary_Word"},
                                 false,
                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- durability ------------------------------------------------------------------
 
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         SaveCase{"ResetBonusWords", [](GameData& d) { d.ResetDictionaryBonus(); },
                  "bonus_Dictionary_Word", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameDataTest, PauseAndQuitWriteTheStore) {
     MakeState(10);
