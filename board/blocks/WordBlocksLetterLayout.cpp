@@ -187,7 +187,8 @@ void WordBlocksLetterLayout::Regenerate() {
 }
 
 void WordBlocksLetterLayout::ClearStaleSavedBoard() {
-    // The level's found words and hints (and, through the hook, its word lists).
+    // The level's found words and hints (and, through GameData::onSaveKeyCleared,
+    // its word lists).
     if (GameData::Instance) {
         GameData::Instance->ClearSaveKey();
     } else {

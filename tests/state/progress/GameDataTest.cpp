@@ -183,8 +183,8 @@ struct ResetCase {
     const char* name;
     std::function<void(GameData&)> reset;
     std::set<std::string> deleted;
-    bool boardLinesHook;
-    bool levelWordsHook;
+    bool matchedWordReset;
+    bool saveKeyCleared;
 };
 
 class ResetTest : public GameDataTest, public ::testing::WithParamInterface<ResetCase> {};
@@ -204,9 +204,9 @@ TEST_P(ResetTest, DeletesExactlyItsKeys) {
 
     for (const std::string& key : kTrackedKeys)
         EXPECT_EQ(PlayerPrefs::HasKey(key), c.deleted.count(key) == 0) << key;
-    EXPECT_EQ(PlayerPrefs::GetInt(GameData::RotateSaveKey), c.boardLinesHook ? 0 : 1);
-    EXPECT_EQ(boardLines, c.boardLinesHook);
-    EXPECT_EQ(levelWords, c.levelWordsHook);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameData::RotateSaveKey), c.matchedWordReset ? 0 : 1);
+    EXPECT_EQ(boardLines, c.matchedWordReset);
+    EXPECT_EQ(levelWords, c.saveKeyCleared);
     // Written to disk at once.
     for (const std::string& key : c.deleted)
         EXPECT_EQ(backend_->Saved().count(key), 0u) << key;
