@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/blocks/IBlockAnimations.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameEventController.h"
 #include "board/hub/GestureController.h"
-#include "board/blocks/IBlockAnimations.h"
 #include "board/layout/LetterVertex.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/ResetRegistry.h"
@@ -83,9 +83,8 @@ void WordBlocksLetter::RegisterTemplate() {
 
 void WordBlocksLetter::Awake() {
     myRect = transform();
-    static const bool registered = engine::ResetRegistry::Add("board:WordBlocksLetter", [] {
-        isPickedWordBack = false;
-    });
+    static const bool registered =
+        engine::ResetRegistry::Add("board:WordBlocksLetter", [] { isPickedWordBack = false; });
     (void)registered;
 }
 

@@ -18,5 +18,6 @@ void GameController::checkCompletedWord() {
     completedHandler_ = words->serial();
     completedGeneration_ = words->listGeneration();
     if (GameEventController* hub = GameEventController::Instance) hub->LevelCompleted();
-    Invoke("SwitchToCompleteGameScene", kCompleteSceneDelay, [this] { onCompleteSceneDue.Raise(); });
+    Invoke("SwitchToCompleteGameScene", kCompleteSceneDelay,
+           [this] { onCompleteSceneDue.Raise(); });
 }

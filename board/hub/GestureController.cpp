@@ -1,8 +1,8 @@
 #include "board/hub/GestureController.h"
 
 #include "board/blocks/WordBlocksLetterLayout.h"
-#include "board/hub/GameEventController.h"
 #include "board/hub/FirstPlayGuides.h"
+#include "board/hub/GameEventController.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"

@@ -25,6 +25,12 @@ std::vector<T*> Unwired(engine::World& world, Event* event) {
     return out;
 }
 
+// A listener of the play screen: after the screen's own listeners.
+void AfterScreen(engine::Event<>* event, const engine::Component* owner,
+                 std::function<void()> call) {
+    event->Add(owner, std::move(call), kAfterScreen);
+}
+
 // A listener that acts only while its component is active and enabled.
 template <class C, class F>
 auto WhileEnabled(C* component, F call) {
@@ -35,33 +41,33 @@ auto WhileEnabled(C* component, F call) {
 
 void ViewWillAppear(engine::World& world, engine::Event<>* event) {
     for (LineColor* colors : Unwired<LineColor>(world, event))
-        event->Add(colors, [] { LineColor::OnLevelInit(); }, kAfterScreen);
+        AfterScreen(event, colors, [] { LineColor::OnLevelInit(); });
     for (LinesController* lines : Unwired<LinesController>(world, event))
-        event->Add(lines, [lines] { lines->LoseLine(); }, kAfterScreen);
+        AfterScreen(event, lines, [lines] { lines->LoseLine(); });
     for (WordBlocksLetterLayout* board : Unwired<WordBlocksLetterLayout>(world, event)) {
-        event->Add(board, [board] { board->GameInit(); }, kAfterScreen);
-        event->Add(board, [board] { board->EnterAnim(); }, kAfterScreen);
+        AfterScreen(event, board, [board] { board->GameInit(); });
+        AfterScreen(event, board, [board] { board->EnterAnim(); });
     }
 }
 
 void ViewWillDisappear(engine::World& world, engine::Event<>* event) {
     for (PickupedLetterHandler* picker : Unwired<PickupedLetterHandler>(world, event))
-        event->Add(picker, [picker] { picker->cleanWords(); }, kAfterScreen);
+        AfterScreen(event, picker, [picker] { picker->cleanWords(); });
     for (LinesController* lines : Unwired<LinesController>(world, event))
-        event->Add(lines, [lines] { lines->Complete(); }, kAfterScreen);
+        AfterScreen(event, lines, [lines] { lines->Complete(); });
     for (PickupLetterTextController* label : Unwired<PickupLetterTextController>(world, event))
-        event->Add(label, [label] { label->OnViewWillDisappear(); }, kAfterScreen);
+        AfterScreen(event, label, [label] { label->OnViewWillDisappear(); });
     for (GestureController* gate : Unwired<GestureController>(world, event))
-        event->Add(gate, [gate] { gate->OnViewWillDisappear(); }, kAfterScreen);
+        AfterScreen(event, gate, [gate] { gate->OnViewWillDisappear(); });
     for (WordBlocksLetterLayout* board : Unwired<WordBlocksLetterLayout>(world, event))
-        event->Add(board, [board] { board->ExitAnim(); }, kAfterScreen);
+        AfterScreen(event, board, [board] { board->ExitAnim(); });
 }
 
 // One board call per event, for every board controller.
 void BoardCall(engine::World& world, engine::Event<>* event,
                void (WordBlocksLetterLayout::*call)()) {
     for (WordBlocksLetterLayout* board : Unwired<WordBlocksLetterLayout>(world, event))
-        event->Add(board, [board, call] { (board->*call)(); }, kAfterScreen);
+        AfterScreen(event, board, [board, call] { (board->*call)(); });
 }
 
 void PopupOnScreen(engine::World& world, engine::Event<>* event) {

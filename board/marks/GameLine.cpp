@@ -8,10 +8,10 @@
 
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/marks/Direction.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "board/marks/LineColor.h"
 #include "board/marks/LinesController.h"
 #include "board/marks/PutWay.h"
-#include "board/marks/IWordSearchGrid.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

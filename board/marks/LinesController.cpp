@@ -4,8 +4,8 @@
 
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/marks/GameLine.h"
-#include "board/marks/LineColor.h"
 #include "board/marks/IWordSearchGrid.h"
+#include "board/marks/LineColor.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/GameObject.h"
@@ -74,7 +74,8 @@ void LinesController::Awake() {
 void LinesController::Start() {
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
         handler->onPickupNewLevelWord.Add(
-            this, [this](const std::string& word) { Creat(word); }, NewLevelWordOrder::MarksAndLabel);
+            this, [this](const std::string& word) { Creat(word); },
+            NewLevelWordOrder::MarksAndLabel);
     } else {
         engine::Log::Warning("LinesController: no PickupedLetterHandler; found words get no mark");
     }

@@ -46,7 +46,6 @@ class HintParticle : public engine::Component {
     engine::ui::ParticleEmitter* BlueSplah = nullptr;
     int PathCount = 0;
 
-
     // Letter hint of the letter-block board: on arrival `wbl` becomes hinted
     // and `callback` runs.
     void Hint(engine::Vector3 StartPos, engine::Vector3 endPos, WordBlocksLetter* wbl,

@@ -8,8 +8,8 @@
 //
 // The lists are loaded when the object is enabled and by ResetLevel, which
 // runs when GameData::ClearSaveKey deleted the level's saved progress
-// (GameData::onSaveKeyCleared, joined when the object is created). With no level in play the lists are empty and the level never
-// counts as completed.
+// (GameData::onSaveKeyCleared, joined when the object is created). With no level in play the lists
+// are empty and the level never counts as completed.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "platform/device/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Text.h"
+#include "screens/guide/GuideViewController.h"
 #include "screens/home/ScreenTexts.h"
 #include "screens/play/PlayGameViewController.h"
-#include "screens/guide/GuideViewController.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "services/ads/BannerSpace.h"
@@ -64,8 +64,7 @@ void PlayGameView::handleBannerAdLayout() {
     const bool banner = banner_space::Shown(world());
     const float ratio = ScaleControl::currentRatio();
     if (engine::Transform* panel = RectOf(GamePanelRect)) {
-        const float y =
-            banner ? 0.5f * banner_space::Height(world()) + kPanelMargin : kPanelMargin;
+        const float y = banner ? 0.5f * banner_space::Height(world()) + kPanelMargin : kPanelMargin;
         panel->SetAnchoredPosition({0, y});
     }
     if (engine::Transform* complete = RectOf(completeLayoutRect)) {

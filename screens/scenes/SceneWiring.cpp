@@ -31,8 +31,8 @@ ScreenNotifications NotificationsOf(PlayGameViewController* play, UIViewControll
     return n;
 }
 
-void ScreensHearBoard(GameEventController* hub, GameController* controller,
-                      UIViewController* root, ApplicationSceneManager* manager) {
+void ScreensHearBoard(GameEventController* hub, GameController* controller, UIViewController* root,
+                      ApplicationSceneManager* manager) {
     if (hub && root) {
         const auto showShop = [root] { root->ShowIAPViewOnCoinNotEnough(); };
         hub->OnFailToHint.Add(root, showShop);

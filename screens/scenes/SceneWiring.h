@@ -25,7 +25,7 @@ namespace screens {
 ScreenNotifications NotificationsOf(PlayGameViewController* play, UIViewController* root,
                                     GuideViewController* guides);
 
-void ScreensHearBoard(GameEventController* hub, GameController* controller,
-                      UIViewController* root, ApplicationSceneManager* manager);
+void ScreensHearBoard(GameEventController* hub, GameController* controller, UIViewController* root,
+                      ApplicationSceneManager* manager);
 
 }  // namespace screens

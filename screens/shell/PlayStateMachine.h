@@ -15,8 +15,7 @@ class PlayStateMachine : public UISceneStateMachine,
                          public IVideo,
                          public IFan {
   public:
-    PlayStateMachine()
-        : UISceneStateMachine(SceneType::GamePlay, nullptr) {}
+    PlayStateMachine() : UISceneStateMachine(SceneType::GamePlay, nullptr) {}
 
     void OnBackBtnTap() override;
     void OnDictionaryBtnTap() override;

@@ -5,7 +5,8 @@
 #include "screens/shell/FadingScreen.h"
 #include "toolkit/singleton/SingleInstance.h"
 
-class SelectChapterViewController : public SingleInstance<SelectChapterViewController>, public FadingScreen {
+class SelectChapterViewController : public SingleInstance<SelectChapterViewController>,
+                                    public FadingScreen {
   public:
     static constexpr float kAppearDelay = 0.1f;
     static constexpr float kHideCanvasDelay = 2.0f;

@@ -4,7 +4,8 @@
 #include "screens/shell/FadingScreen.h"
 #include "toolkit/singleton/SingleInstance.h"
 
-class SelectLevelViewController : public SingleInstance<SelectLevelViewController>, public FadingScreen {
+class SelectLevelViewController : public SingleInstance<SelectLevelViewController>,
+                                  public FadingScreen {
   public:
     void Awake() override;
     void ViewWillAppear() override;

@@ -6,8 +6,8 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/ui/Image.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "state/progress/ConfigAccess.h"
 #include "state/progress/GameData.h"
 #include "toolkit/utils/ColorUtils.h"
@@ -65,9 +65,8 @@ constexpr std::array<Wallpaper, BackgroundControl::MAX_BG_NUM> kWallpapers = {{
     {"09b00d", true}, {"d20e9c", true},  {"ff8700", false}, {"cf50ff", true},  {"06cec2", false},
 }};
 
-const bool kResetRegistered = engine::ResetRegistry::Add("BackgroundControl", [] {
-    BackgroundControl::is_ar_language = false;
-});
+const bool kResetRegistered = engine::ResetRegistry::Add(
+    "BackgroundControl", [] { BackgroundControl::is_ar_language = false; });
 
 template <size_t N>
 std::string_view Lookup(const std::array<LanguageEntry, N>& table, std::string_view key) {

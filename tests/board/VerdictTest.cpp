@@ -42,8 +42,7 @@ class VerdictTest : public BoardFixture {
         picker->onPickupCorrectWord.Add([this] { log.push_back("correct"); });
         picker->onPickupWrongWord.Add([this] { log.push_back("wrong"); });
         picker->onPickupNewLevelWord.Add(
-            [this](const std::string& w) { log.push_back("new:" + w); },
-            NewLevelWordOrder::Blocks);
+            [this](const std::string& w) { log.push_back("new:" + w); }, NewLevelWordOrder::Blocks);
         picker->onPickupExistedLevelWord.Add(
             [this](const std::string& w) { log.push_back("again:" + w); });
         picker->onPickupNewDictionaryWord.Add(

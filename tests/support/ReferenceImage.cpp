@@ -26,8 +26,8 @@ void ExpectMatchesReference(const std::filesystem::path& reference,
         WriteFile(reference, bytes);
         GTEST_SKIP() << "reference rewritten: " << reference;
     }
-    ASSERT_TRUE(fs::exists(reference)) << "no reference at " << reference
-                                       << "; run with TESSALY_UPDATE_REFERENCES=1 to make it";
+    ASSERT_TRUE(fs::exists(reference))
+        << "no reference at " << reference << "; run with TESSALY_UPDATE_REFERENCES=1 to make it";
     if (bytes == ReadFile(reference)) return;
     folder.Keep();
     ADD_FAILURE() << "the drawing differs from " << reference << "; this run's picture is "

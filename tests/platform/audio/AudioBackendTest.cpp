@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "AudioTestFiles.h"
-#include "support/TempFolder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestFiles.h"
-#include "support/TempFolder.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -112,7 +112,8 @@ TEST_P(EventOrderTest, ListenersRunByOrderThenBySubscription) {
     GameObject* o = Make("l");
     for (const auto& [name, order] : GetParam().adds) {
         auto* owner = o->AddComponent<Listener>();
-        e.Add(owner, [&trace, name = name] { trace += name; }, order);
+        const auto append = [&trace, name = name] { trace += name; };
+        e.Add(owner, append, order);
     }
     e.Raise();
     EXPECT_EQ(trace, GetParam().expected);
@@ -122,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, EventOrderTest,
     ::testing::Values(OrderCase{"AllDefault", {{'a', 0}, {'b', 0}, {'c', 0}}, "abc"},
                       OrderCase{"LowerOrderFirst", {{'c', 2}, {'b', 1}, {'a', 0}}, "abc"},
-                      OrderCase{"SameOrderKeepsSubscription", {{'b', 1}, {'a', 0}, {'c', 1}},
-                                "abc"},
+                      OrderCase{
+                          "SameOrderKeepsSubscription", {{'b', 1}, {'a', 0}, {'c', 1}}, "abc"},
                       OrderCase{"NegativeBeforeDefault", {{'b', 0}, {'a', -5}, {'c', 0}}, "abc"}),
     [](const ::testing::TestParamInfo<OrderCase>& test) { return test.param.name; });
 

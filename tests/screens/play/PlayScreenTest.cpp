@@ -5,8 +5,8 @@
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
 #include "screens/play/PlayGameViewController.h"
-#include "screens/scenes/ScreenTestFixture.h"
 #include "screens/scenes/SceneWiring.h"
+#include "screens/scenes/ScreenTestFixture.h"
 #include "toolkit/scaling/ScaleControl.h"
 
 namespace {
@@ -84,7 +84,8 @@ TEST_F(PlayScreenTest, AppearingPreparesTheViewAndTellsTheBoard) {
     EXPECT_EQ(boardHeard, 1);
     EXPECT_EQ(enteredPlay, 1);
     EXPECT_EQ(caption_->text, "Level 8");
-    EXPECT_EQ(wallpaper_->spritePath(), "bg/wallpaper" + std::to_string(BackgroundControl::bgIdxByLevel(8)));
+    EXPECT_EQ(wallpaper_->spritePath(),
+              "bg/wallpaper" + std::to_string(BackgroundControl::bgIdxByLevel(8)));
 }
 
 TEST_F(PlayScreenTest, RightToLeftLevelCaption) {

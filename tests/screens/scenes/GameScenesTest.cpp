@@ -14,8 +14,8 @@
 #include "platform/ui/Text.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/support/GameFixture.h"
 #include "screens/support/FakeServices.h"
+#include "screens/support/GameFixture.h"
 #include "state/progress/ConfigAccess.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -240,7 +240,8 @@ TEST_F(GameServicesTest, TheGameReachesTheSyncAndTheRemindersWhenTheyArePresent)
     sync_.FinishPulls();
     ASSERT_TRUE(
         game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 5));
-    ASSERT_TRUE(game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
     game().Advance(2);
     EXPECT_GE(reminders_.cancels, 1) << "home cancels the reminders";
 

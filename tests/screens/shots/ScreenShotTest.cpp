@@ -49,9 +49,10 @@ class ScreenShotTest : public screens_test::GameFixture {
 
     // Renders the frame and compares it with the reference `name`.
     void ExpectMatchesReference(const std::string& name) {
-        testing_support::ExpectMatchesReference(ReferencePath(name), [this](const std::string& png) {
-            return engine::ui::RenderFrameToPng(world(), kWidth, kHeight, png, kBackdrop);
-        });
+        testing_support::ExpectMatchesReference(
+            ReferencePath(name), [this](const std::string& png) {
+                return engine::ui::RenderFrameToPng(world(), kWidth, kHeight, png, kBackdrop);
+            });
     }
 
     // Fixed on a Monday morning: the first start is a new day (the daily

@@ -49,7 +49,8 @@ WordBlocksLetterLayout* GameFixture::Board() {
 
 void GameFixture::OpenMainScene() {
     world().LoadSceneNow(screens::kMainScene);
-    ASSERT_TRUE(game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
     game().Advance(2);
 }
 
@@ -57,7 +58,8 @@ void GameFixture::ReachHome() {
     world().LoadSceneNow(screens::FirstScene());
     ASSERT_TRUE(
         game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
-    ASSERT_TRUE(game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
     game().Advance(2);
     ASSERT_NO_FATAL_FAILURE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     game().Advance(2);

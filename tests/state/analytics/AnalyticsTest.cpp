@@ -14,9 +14,9 @@
 #include "state/analytics/FlurryStart.h"
 #include "state/analytics/GUIStatisticalData.h"
 #include "state/progress/GameData.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 #include "toolkit/prefs/GUIPlayerPrefs.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ TEST_F(AnalyticsTest, ApiKeyIsNeverWrittenToTheFileOrTheLog) {
         AnalyticsSink::Flush();
 
         EXPECT_TRUE(AnalyticsSink::Started());
-        EXPECT_EQ(testing_support::ReadFile(AnalyticsSink::FilePath()).find(key), std::string::npos);
+        EXPECT_EQ(testing_support::ReadFile(AnalyticsSink::FilePath()).find(key),
+                  std::string::npos);
         for (const auto& line : log_->Lines())
             EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
         AnalyticsSink::Stop();

@@ -11,10 +11,10 @@
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/config/GameConfig.h"
-#include "state/support/FakeServices.h"
 #include "state/progress/GameData.h"
-#include "support/WorldFixture.h"
+#include "state/support/FakeServices.h"
 #include "support/TempFolder.h"
+#include "support/WorldFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 namespace state_test {
 
 struct FakePlayerDataSync : IPlayerDataSync {
-    std::vector<bool> pulls;  // isFirstIn of each pull
+    std::vector<bool> pulls;                     // isFirstIn of each pull
     std::vector<std::function<void()>> pending;  // the pulls' completions, not yet run
     int syncs = 0;
 

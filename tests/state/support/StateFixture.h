@@ -32,9 +32,6 @@ inline std::string LevelsText(int count) {
 
 class StateFixture : public testing_support::WorldFixture {
   protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-    }
     void TearDown() override {
         engine::Resources::ClearMemory();
         engine::Resources::ClearCache();
