@@ -150,5 +150,20 @@ TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater)
     EXPECT_EQ(completeScreens, 1);
 }
 
+TEST_F(GateTest, TheScreensAreWiredToEachBoardComponentOnce) {
+    screens.Wire();
+    const size_t appear = screens.onViewWillAppear.ListenerCount();
+    const size_t popups = screens.onPopupViewOnScreen.ListenerCount();
+    EXPECT_GT(appear, 0u);
+    EXPECT_GT(popups, 0u);
+    screens.Wire();
+    EXPECT_EQ(screens.onViewWillAppear.ListenerCount(), appear);
+    EXPECT_EQ(screens.onPopupViewOnScreen.ListenerCount(), popups);
+    // A gate made later is wired by the next call, and only it.
+    Make("LateGate")->AddComponent<GestureController>();
+    screens.Wire();
+    EXPECT_EQ(screens.onPopupViewOnScreen.ListenerCount(), popups + 1);
+}
+
 }  // namespace
 }  // namespace board_test

@@ -76,6 +76,18 @@ TEST_F(EventTest, ListenerBoundToAComponentEndsWithIt) {
     EXPECT_FALSE(e.HasListeners());
 }
 
+TEST_F(EventTest, KnowsWhetherAComponentHoldsAListener) {
+    Event<> e;
+    auto* a = Make("a")->AddComponent<Listener>();
+    auto* b = Make("b")->AddComponent<Listener>();
+    e.Add(a, [] {});
+    EXPECT_TRUE(e.HasListenerOwnedBy(a));
+    EXPECT_FALSE(e.HasListenerOwnedBy(b));
+    EXPECT_FALSE(e.HasListenerOwnedBy(nullptr));
+    e.RemoveAll(a);
+    EXPECT_FALSE(e.HasListenerOwnedBy(a));
+}
+
 TEST_F(EventTest, OwnerDestroyedDuringRaiseIsSkippedForTheRestOfIt) {
     Event<> e;
     GameObject* o = Make("l");
