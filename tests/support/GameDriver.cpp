@@ -9,7 +9,8 @@
 #include "platform/device/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
+#include "platform/input/InputEvent.h"
+#include "platform/ui/Canvas.h"
 
 namespace testing_support {
 
@@ -27,16 +28,29 @@ GameDriver::~GameDriver() {
     engine::Input::Reset();
 }
 
+// --- finding --------------------------------------------------------------------
+
 engine::GameObject* GameDriver::Find(std::string_view path) const {
     return world_.Find(path);
 }
 
-engine::Vector2 GameDriver::WindowPoint(const engine::Transform* transform) {
+engine::Vector2 GameDriver::WindowPoint(const engine::Transform* transform) const {
+    engine::ui::Canvas::LayoutRootCanvases(world_);
     engine::Vector2 corners[4];
     transform->GetWorldCorners(corners);
     const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    // Interface space is y upward from the bottom; the window's is downward.
     return {centre.x, static_cast<float>(engine::Screen::height()) - centre.y};
 }
+
+bool GameDriver::CentreOf(std::string_view path, engine::Vector2* at) const {
+    engine::GameObject* object = Find(path);
+    if (!object || !object->activeInHierarchy()) return false;
+    *at = WindowPoint(object->transform());
+    return true;
+}
+
+// --- pointer ---------------------------------------------------------------------
 
 void GameDriver::Push(const engine::InputEvent& event) {
     input_.Push(event);
@@ -55,17 +69,43 @@ void GameDriver::Release() {
     Push(engine::InputEvent::MouseUp(engine::Input::mousePosition()));
 }
 
-void GameDriver::Click(const engine::GameObject* object) {
-    ASSERT_NE(object, nullptr) << "nothing to click";
-    const engine::Vector2 point = WindowPoint(object->transform());
-    Push(engine::InputEvent::MouseDown(point));
-    Push(engine::InputEvent::MouseUp(point));
+void GameDriver::MouseDown(engine::Vector2 windowPixels) {
+    input_.Push(engine::InputEvent::MouseMove(windowPixels));
+    input_.Push(engine::InputEvent::MouseDown(windowPixels));
 }
 
-void GameDriver::Click(std::string_view path) {
-    engine::GameObject* object = Find(path);
-    ASSERT_NE(object, nullptr) << "no object " << std::string(path);
-    Click(object);
+void GameDriver::MouseUp(engine::Vector2 windowPixels) {
+    input_.Push(engine::InputEvent::MouseUp(windowPixels));
+}
+
+bool GameDriver::PointerDown(std::string_view path) {
+    engine::Vector2 at;
+    if (!CentreOf(path, &at)) return false;
+    MouseDown(at);
+    Frame();
+    return true;
+}
+
+bool GameDriver::PointerUp(std::string_view path) {
+    engine::Vector2 at;
+    if (!CentreOf(path, &at)) return false;
+    MouseUp(at);
+    Frame();
+    return true;
+}
+
+bool GameDriver::Click(const engine::GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    const engine::Vector2 at = WindowPoint(object->transform());
+    MouseDown(at);
+    Frame();
+    MouseUp(at);
+    Frame();
+    return true;
+}
+
+bool GameDriver::Click(std::string_view path) {
+    return Click(Find(path));
 }
 
 void GameDriver::Drag(const std::vector<const engine::Transform*>& path) {
@@ -76,18 +116,50 @@ void GameDriver::Drag(const std::vector<const engine::Transform*>& path) {
     Push(engine::InputEvent::MouseUp(WindowPoint(path.back())));
 }
 
-void GameDriver::PressBack() {
-    Push(engine::InputEvent::KeyDown(engine::kBackKey));
-    Push(engine::InputEvent::KeyUp(engine::kBackKey));
+// --- keys ------------------------------------------------------------------------------
+
+void GameDriver::KeyDown(engine::KeyCode key) {
+    input_.Push(engine::InputEvent::KeyDown(key));
 }
 
-void GameDriver::PauseAndResume() {
+void GameDriver::KeyUp(engine::KeyCode key) {
+    input_.Push(engine::InputEvent::KeyUp(key));
+}
+
+void GameDriver::Tap(engine::KeyCode key) {
+    KeyDown(key);
+    Frame();
+    KeyUp(key);
+    Frame();
+}
+
+void GameDriver::Hold(engine::KeyCode key, double seconds) {
+    KeyDown(key);
+    Advance(seconds);
+    KeyUp(key);
+    Frame();
+}
+
+// --- application -----------------------------------------------------------------------
+
+void GameDriver::Pause() {
     Push(engine::InputEvent::Pause());
+}
+
+void GameDriver::Resume() {
     Push(engine::InputEvent::Resume());
 }
 
-void GameDriver::Frame() {
-    world_.Step(kFrame);
+void GameDriver::PauseAndResume() {
+    Pause();
+    Resume();
+}
+
+// --- time ------------------------------------------------------------------------------------
+
+void GameDriver::Frame(int count) {
+    for (int i = 0; i < count; ++i)
+        world_.Step(kFrame);
 }
 
 void GameDriver::Advance(double seconds) {
@@ -96,7 +168,7 @@ void GameDriver::Advance(double seconds) {
 
 bool GameDriver::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0; t < seconds; t += kFrame) {
-        if (done()) return true;
+        if (done() || world_.quitRequested()) return done();
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,12 +1,15 @@
 #pragma once
-// Plays a world as a player would: pointer presses, moves and releases that
-// go through the real input pump and the interface's hit-testing, the back
-// key, going to the background and back, and time. Objects are found by name
-// or slash path, as the scenes name them; a point on an object is the centre
-// of its rectangle in window pixels (y downward).
+// Plays a world as a player would: pointer presses, moves and releases and
+// keys that go through the real input pump and the interface's hit-testing,
+// the back key, going to the background and back, and time. Objects are found
+// by name or slash path, as the scenes name them; a point on an object is the
+// centre of its rectangle in window pixels (y downward), read after the root
+// canvases are laid out.
 //
-// RunUntil gives worker threads (the interface texts' parser) a little real
-// time at every frame; everything else is stepped game time.
+// The steps named after a gesture (Press, Click, Drag, Tap, PressBack ...) run
+// their frames; the raw events (KeyDown, MouseDown ...) only queue and wait for
+// the next frame. RunUntil gives worker threads (the interface texts' parser)
+// a little real time at every frame; everything else is stepped game time.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -15,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/input/InputPump.h"
+#include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace engine {
@@ -33,18 +37,25 @@ class GameDriver {
     engine::World& world() const { return world_; }
     engine::ScriptedInput& input() { return input_; }
 
+    // --- finding ----------------------------------------------------------------
     // An active object by name or path; null when there is none.
     engine::GameObject* Find(std::string_view path) const;
     // The centre of a rectangle in window pixels.
-    static engine::Vector2 WindowPoint(const engine::Transform* transform);
+    engine::Vector2 WindowPoint(const engine::Transform* transform) const;
+    // The centre of an active object; false when there is none.
+    bool CentreOf(std::string_view path, engine::Vector2* at) const;
 
-    // One frame each: press, move onto, release (where the pointer is).
+    // --- pointer ----------------------------------------------------------------
+    // One frame each: press on, move onto, release (where the pointer is).
     void Press(const engine::Transform* at);
     void MoveTo(const engine::Transform* at);
     void Release();
-    // Press and release on an object (a failure when it is missing).
-    void Click(const engine::GameObject* object);
-    void Click(std::string_view path);
+    // Press and release on an object, a frame each; false when it is missing
+    // or inactive.
+    bool Click(const engine::GameObject* object);
+    bool Click(std::string_view path);
+    bool PointerDown(std::string_view path);
+    bool PointerUp(std::string_view path);
     // Press on the first, move over the others one frame each, release on the last.
     void Drag(const std::vector<const engine::Transform*>& path);
     template <class C>
@@ -54,13 +65,31 @@ class GameDriver {
             transforms.push_back(part->transform());
         Drag(transforms);
     }
-    // The phone's back key, down and up.
-    void PressBack();
-    // The window is minimised, then restored (the application pauses, then resumes).
+    // Queued for the next frame: a move to the point and a press; a release.
+    void MouseDown(engine::Vector2 windowPixels);
+    void MouseUp(engine::Vector2 windowPixels);
+
+    // --- keys -----------------------------------------------------------------------
+    // Queued for the next frame.
+    void KeyDown(engine::KeyCode key);
+    void KeyUp(engine::KeyCode key);
+    // Down in the next frame, up in the one after.
+    void Tap(engine::KeyCode key);
+    // Down, held for `seconds`, then up in one more frame.
+    void Hold(engine::KeyCode key, double seconds);
+    // The phone's back key, tapped.
+    void PressBack() { Tap(engine::kBackKey); }
+
+    // --- application ------------------------------------------------------------
+    // The window is minimised / restored: the application pauses / resumes.
+    void Pause();
+    void Resume();
     void PauseAndResume();
 
-    void Frame();
+    // --- time -------------------------------------------------------------------------
+    void Frame(int count = 1);
     void Advance(double seconds);
+    void Seconds(double seconds) { Advance(seconds); }
     // Runs frames until `done`; false when `seconds` of game time passed first.
     bool RunUntil(const std::function<bool()>& done, double seconds);
 

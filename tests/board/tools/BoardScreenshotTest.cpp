@@ -82,9 +82,10 @@ TEST_F(BoardScreenshotTest, FoundJoinedAndHintedWordsMatchTheReference) {
     ASSERT_TRUE(BlockOf(2, 1)->isHintWord);
     ASSERT_EQ(LabelText(), "BOX");
 
-    testing_support::ExpectMatchesReference(kReference, [this](const std::string& png) {
-        return engine::ui::RenderFrameToPng(world(), 540, 960, png);
-    });
+    EXPECT_TRUE(
+        testing_support::DrawingMatchesReference(kReference, [this](const std::string& png) {
+            return engine::ui::RenderFrameToPng(world(), 540, 960, png);
+        }));
 }
 
 }  // namespace

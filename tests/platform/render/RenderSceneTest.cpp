@@ -123,8 +123,8 @@ class RenderSceneTest : public testing::Test {
 
 TEST_F(RenderSceneTest, MatchesTheReferenceByteForByte) {
     if (!fonts.HasFamily("Sans")) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is missing";
-    testing_support::ExpectMatchesReference(kReference,
-                                            [this](const std::string& png) { return Draw(png); });
+    EXPECT_TRUE(testing_support::DrawingMatchesReference(
+        kReference, [this](const std::string& png) { return Draw(png); }));
 }
 
 TEST_F(RenderSceneTest, SameDrawingGivesSameBytes) {

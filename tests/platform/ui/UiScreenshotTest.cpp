@@ -90,9 +90,9 @@ class UiScreenshotTest : public UiTest {
 TEST_F(UiScreenshotTest, SmallTreeMatchesTheReference) {
     if (!UiFonts::Get().HasFamily("Sans")) GTEST_SKIP() << "no Sans font (fonts-dejavu-core)";
     BuildTree();
-    testing_support::ExpectMatchesReference(kReference, [this](const std::string& png) {
-        return RenderFrameToPng(world(), 270, 480, png);
-    });
+    EXPECT_TRUE(testing_support::DrawingMatchesReference(
+        kReference,
+        [this](const std::string& png) { return RenderFrameToPng(world(), 270, 480, png); }));
 }
 
 TEST_F(UiScreenshotTest, SameTreeGivesTheSameBytes) {

@@ -36,8 +36,8 @@ class GameScenesTest : public screens_test::GameFixture {
     // Home with the first day's daily reward closed, then the play button.
     void EnterPlay() {
         ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-        ASSERT_NO_FATAL_FAILURE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
-        ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+        ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+        ASSERT_TRUE(game().Click("Home/PlayBtn"));
         game().Advance(1);
         ASSERT_EQ(Presented(), SceneType::GamePlay);
     }
@@ -92,7 +92,7 @@ TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
         engine::GameObject* collect = Find("Complete/NextBtn/Collect");
         EXPECT_EQ(collect != nullptr, order == 5);
         const float coins = GameData::Instance->CoinBalance();
-        ASSERT_NO_FATAL_FAILURE(game().Click("Complete/NextBtn"));
+        ASSERT_TRUE(game().Click("Complete/NextBtn"));
         game().Advance(1.5);
         ASSERT_EQ(Presented(), SceneType::GamePlay);
         EXPECT_EQ(GameData::Instance->CoinBalance() - coins, order == 5 ? 50.0f : 0.0f);
@@ -107,7 +107,7 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
     game().PauseAndResume();
     game().Advance(0.5);
     EXPECT_EQ(Presented(), SceneType::GamePlay);
-    ASSERT_NO_FATAL_FAILURE(game().Click("HUD/Btn2"));
+    ASSERT_TRUE(game().Click("HUD/Btn2"));
     game().Advance(1);
     EXPECT_EQ(Presented(), SceneType::Home);
     const std::string found = GameData::Instance->MatchLevelWordString();
@@ -116,7 +116,7 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
     // A new run over the saved values resumes level 1 with its found word.
     Restart();
     ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-    ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     EXPECT_EQ(GameInfoHolder::Instance->currentLevel()->order, 1);
@@ -133,14 +133,14 @@ TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
     EXPECT_FALSE(world().quitRequested());
 
     // Play: Back leads home.
-    ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     Back();
     EXPECT_EQ(Presented(), SceneType::Home);
 
     // Level complete: Back does nothing.
-    ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     ASSERT_NO_FATAL_FAILURE(FindEveryWord());
@@ -151,7 +151,7 @@ TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
     EXPECT_FALSE(world().quitRequested());
 
     // Home: Back quits the game.
-    ASSERT_NO_FATAL_FAILURE(game().Click("Complete/NextBtn"));
+    ASSERT_TRUE(game().Click("Complete/NextBtn"));
     ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GamePlay; }, 10));
     game().Advance(1);
     Back();
@@ -162,16 +162,16 @@ TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
 
 TEST_F(GameScenesTest, HomeLooksTheSameAfterAVisitToThePlayScreen) {
     ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-    ASSERT_NO_FATAL_FAILURE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     engine::GameObject* logo = Find("Home/Logo");
     engine::GameObject* star = Find("Home/StarBtn");
     ASSERT_NE(logo, nullptr);
     ASSERT_NE(star, nullptr);
     const float logoAlpha = logo->GetComponent<engine::ui::Image>()->color.a;
-    ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
-    ASSERT_NO_FATAL_FAILURE(game().Click("HUD/Btn2"));
+    ASSERT_TRUE(game().Click("HUD/Btn2"));
     game().Advance(1.5);
     ASSERT_EQ(Presented(), SceneType::Home);
     EXPECT_FLOAT_EQ(logo->GetComponent<engine::ui::Image>()->color.a, logoAlpha);
@@ -199,7 +199,7 @@ TEST_F(GameScenesTest, TheShuffleButtonLaysTheBoardAnewAndChargesThroughTheCoinR
     ASSERT_GT(price, 0);
     ASSERT_GE(coins, price);
 
-    ASSERT_NO_FATAL_FAILURE(game().Click("HUD/Btn4"));
+    ASSERT_TRUE(game().Click("HUD/Btn4"));
     EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), coins - price);
     EXPECT_TRUE(Board()->isShuffleAnimPlaying);
     game().Advance(1.5);
@@ -214,7 +214,7 @@ TEST_F(GameScenesTest, ShortCoinsOpenTheShopInsteadOfShuffling) {
     ASSERT_GT(ConfigAccess::Values().ShuffleCoins, 0);
     GameData::Instance->SetCoinBalance(ConfigAccess::Values().ShuffleCoins - 1);
     const std::vector<const LetterVertex*> before = Cells();
-    ASSERT_NO_FATAL_FAILURE(game().Click("HUD/Btn4"));
+    ASSERT_TRUE(game().Click("HUD/Btn4"));
     game().Advance(1);
     EXPECT_NE(Find("Popups/Shop"), nullptr);
     EXPECT_EQ(Cells(), before);
@@ -245,9 +245,9 @@ TEST_F(GameServicesTest, TheGameReachesTheSyncAndTheRemindersWhenTheyArePresent)
     game().Advance(2);
     EXPECT_GE(reminders_.cancels, 1) << "home cancels the reminders";
 
-    ASSERT_NO_FATAL_FAILURE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     const int syncs = sync_.syncs;
-    ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     EXPECT_EQ(sync_.syncs, syncs + 1) << "entering play reports the player data";

@@ -7,7 +7,6 @@
 // with TESSALY_UPDATE_REFERENCES=1 and look at every file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "board/blocks/WordBlocksLetter.h"
@@ -23,15 +22,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 const engine::Color kBackdrop{0.08f, 0.09f, 0.12f, 1};
-
-fs::path ReferencePath(const std::string& name) {
-    return fs::path(TESSALY_TEST_DATA_DIR) / "screens" / (name + ".png");
-}
 
 class ScreenShotTest : public screens_test::GameFixture {
   protected:
@@ -49,10 +42,9 @@ class ScreenShotTest : public screens_test::GameFixture {
 
     // Renders the frame and compares it with the reference `name`.
     void ExpectMatchesReference(const std::string& name) {
-        testing_support::ExpectMatchesReference(
-            ReferencePath(name), [this](const std::string& png) {
-                return engine::ui::RenderFrameToPng(world(), kWidth, kHeight, png, kBackdrop);
-            });
+        EXPECT_TRUE(testing_support::FrameMatchesReference(
+            world(), kWidth, kHeight, testing_support::ReferenceImagePath("screens", name),
+            kBackdrop));
     }
 
     // Fixed on a Monday morning: the first start is a new day (the daily
@@ -88,7 +80,7 @@ TEST_F(ScreenShotTest, NextLevelBoardIsOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(FindEveryWord());
     ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
     game().Advance(3);
-    ASSERT_NO_FATAL_FAILURE(game().Click("Complete/NextBtn"));
+    ASSERT_TRUE(game().Click("Complete/NextBtn"));
     game().Advance(3);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     ASSERT_EQ(GameInfoHolder::Instance->currentLevel()->order, 2);
@@ -97,7 +89,7 @@ TEST_F(ScreenShotTest, NextLevelBoardIsOnTheScreen) {
     const auto* blocks = board->wordLayoutDic.Find(0);
     ASSERT_NE(blocks, nullptr);
     for (const WordBlocksLetter* block : *blocks) {
-        const engine::Vector2 p = testing_support::GameDriver::WindowPoint(block->transform());
+        const engine::Vector2 p = game().WindowPoint(block->transform());
         EXPECT_TRUE(p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight)
             << block->Letter() << " at " << p.x << ", " << p.y;
     }

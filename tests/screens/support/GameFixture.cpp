@@ -61,7 +61,7 @@ void GameFixture::ReachHome() {
     ASSERT_TRUE(
         game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
     game().Advance(2);
-    ASSERT_NO_FATAL_FAILURE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     game().Advance(2);
     ASSERT_EQ(game().Find("Popups/DailyReward"), nullptr);
     ASSERT_EQ(Presented(), SceneType::Home);
@@ -69,7 +69,7 @@ void GameFixture::ReachHome() {
 
 void GameFixture::ReachPlay() {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
-    ASSERT_NO_FATAL_FAILURE(game().Click("Home/PlayBtn"));
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1.5);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     ASSERT_EQ(GameInfoHolder::Instance->currentLevel()->order, 1);
