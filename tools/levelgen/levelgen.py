@@ -40,9 +40,11 @@ BONUS_MIN, BONUS_MAX, BONUS_CAP = 3, 8, 60000
 
 # Word list of each language: (kind, path[, encoding]). "plain" lists hold one
 # word a line; "hunspell" dictionaries hold stems before an optional "/flags"
-# (their encoding is the SET line of the .aff file beside them); "voikko" is
-# the Finnish morphology, asked word by word. Plain lists are UTF-8 unless an
-# encoding is given.
+# (their encoding is the SET line of the .aff file beside them) and a word must
+# be one of the stems; "affixed" hunspell dictionaries cut their stems short,
+# so a word is checked by the hunspell program with the affix rules; "voikko"
+# is the Finnish morphology, asked word by word. Plain lists are UTF-8 unless
+# an encoding is given.
 DICTIONARIES = {
     "us": ("plain", "/usr/share/dict/american-english"),
     "fr": ("plain", "/usr/share/dict/french"),
@@ -67,7 +69,7 @@ DICTIONARIES = {
     "lt": ("hunspell", "/usr/share/hunspell/lt_LT.dic"),
     "ro": ("hunspell", "/usr/share/hunspell/ro_RO.dic"),
     "sk": ("hunspell", "/usr/share/hunspell/sk_SK.dic"),
-    "sl": ("hunspell", "/usr/share/hunspell/sl_SI.dic"),
+    "sl": ("affixed", "/usr/share/hunspell/sl_SI.dic"),
     "th": ("hunspell", "/usr/share/hunspell/th_TH.dic"),
     "tr": ("hunspell", "/usr/share/hunspell/tr_TR.dic"),
     "hr": ("hunspell", "/usr/share/hunspell/hr_HR.dic"),
@@ -278,10 +280,69 @@ class VoikkoWords:
         return iter(sorted(self.known))
 
 
+class AffixedWords:
+    """A word list checked by the hunspell program with the dictionary's affix rules.
+
+    Words are asked in their written (lower-case) form and remembered in upper
+    case; iterating gives the accepted stems of the dictionary and every word
+    accepted so far."""
+
+    def __init__(self, stem, path):
+        import shutil
+        if shutil.which("hunspell") is None:
+            raise ContentError("the hunspell program is missing: apt-get install hunspell")
+        self.stem = stem
+        self.base = os.path.splitext(path)[0]
+        self.known = set()
+        self.refused = set()
+        encoding = hunspell_encoding(path)
+        with open(path, encoding=encoding, errors="replace") as f:
+            lines = f.read().lstrip("\ufeff").splitlines()[1:]
+        stems = set()
+        for line in lines:
+            word = line.split("/", 1)[0].split(None, 1)[0] if line.strip() else ""
+            word = unicodedata.normalize("NFC", word)
+            if is_letters(word) and BONUS_MIN <= length(word) <= BONUS_MAX:
+                stems.add(word)
+        self.ask(sorted(stems))
+
+    def ask(self, words):
+        import subprocess
+        words = [w for w in words if upper(w, self.stem) not in self.known
+                 and w not in self.refused]
+        if not words:
+            return
+        result = subprocess.run(["hunspell", "-d", self.base, "-i", "utf-8", "-G"],
+                                input="\n".join(words) + "\n", capture_output=True,
+                                text=True, encoding="utf-8", check=True)
+        accepted = set(result.stdout.split())
+        for word in words:
+            if word in accepted:
+                self.known.add(upper(word, self.stem))
+            else:
+                self.refused.add(word)
+
+    def check(self, word):
+        """True when the written word (any case) is accepted."""
+        self.ask([word])
+        return upper(word, self.stem) in self.known
+
+    def __contains__(self, word):
+        return word in self.known
+
+    def __iter__(self):
+        return iter(sorted(self.known))
+
+
 def load_dictionary(stem):
     kind, path, *encoding = DICTIONARIES[stem]
     if kind == "voikko":
         return VoikkoWords(path)
+    if kind == "affixed":
+        if not os.path.exists(path):
+            raise ContentError(f"{stem}: word list {path} missing: apt-get install "
+                               f"{DEBIAN_PACKAGES[stem]}")
+        return AffixedWords(stem, path)
     if not os.path.exists(path):
         raise ContentError(f"{stem}: word list {path} missing: apt-get install "
                            f"{DEBIAN_PACKAGES[stem]}")
@@ -317,6 +378,12 @@ def read_themes(stem, dictionary):
     tutorial = None
     themes = []
     rejected = []
+    if isinstance(dictionary, AffixedWords):
+        with open(path, encoding="utf-8") as f:
+            written = [unicodedata.normalize("NFC", w)
+                       for line in f if "|" in line and not line.lstrip().startswith("#")
+                       for w in line.split("|", 1)[1].replace(",", " ").split()]
+        dictionary.ask(written)
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
@@ -339,6 +406,8 @@ def read_themes(stem, dictionary):
                 if not fits_alphabet(stem, word):
                     rejected.append((number, raw_word, "letters outside the alphabet"))
                     continue
+                if isinstance(dictionary, AffixedWords):
+                    dictionary.check(raw_word)  # one question; read_themes asked them all
                 if not known(word, dictionary):
                     rejected.append((number, raw_word, "not in word list"))
                     continue
