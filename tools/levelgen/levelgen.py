@@ -442,6 +442,19 @@ def chapter_bounds(total):
             break
 
 
+# Languages whose letters are whole syllables (a consonant with its vowel sign
+# or a conjunct is one letter): their words have fewer letters, so the late
+# levels also take words of three letters.
+SYLLABIC = {"bn", "hi"}
+
+
+def difficulty_for(stem, level, total):
+    fewest, most, shortest, longest, cap = difficulty(level, total)
+    if stem in SYLLABIC:
+        shortest = min(shortest, 3)
+    return fewest, most, shortest, longest, cap
+
+
 def difficulty(level, total):
     """(fewest words, most words, shortest, longest, most letters) for a level."""
     # Progress through the game from 0 to 1, reached by the last level.
@@ -518,7 +531,7 @@ def build_levels(stem, tutorial, themes, total):
             start = 2
         chapter = []
         for level in range(start, end + 1):
-            rule = difficulty(level, total)
+            rule = difficulty_for(stem, level, total)
             for _ in range(len(themes) * 3):
                 if not order:
                     order = list(range(len(themes)))
