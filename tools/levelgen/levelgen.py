@@ -236,6 +236,13 @@ def is_letters(word):
     return all(unicodedata.category(ch)[0] in "LM" for ch in word)
 
 
+def marks_belong(stem, word):
+    """True when every mark of the word is a letter of the language's alphabet
+    (Thai vowels, Indic vowel signs); optional marks (Arabic vowels) are not."""
+    alphabet = ALPHABETS.get(stem, ALPHABETS["us"])
+    return all(ch in alphabet for ch in word if unicodedata.category(ch)[0] == "M")
+
+
 def fits_alphabet(stem, word):
     alphabet = ALPHABETS.get(stem, ALPHABETS["us"]) + EXTRA_LETTERS.get(stem, "")
     return all(ch in alphabet for ch in word)
@@ -302,7 +309,8 @@ class AffixedWords:
         for line in lines:
             word = line.split("/", 1)[0].split(None, 1)[0] if line.strip() else ""
             word = unicodedata.normalize("NFC", word)
-            if is_letters(word) and BONUS_MIN <= length(word) <= BONUS_MAX:
+            if (is_letters(word) and marks_belong(stem, word)
+                    and BONUS_MIN <= length(word) <= BONUS_MAX):
                 stems.add(word)
         self.ask(sorted(stems))
 
@@ -354,9 +362,12 @@ def load_dictionary(stem):
     if kind == "hunspell":
         lines = lines[1:]
     for line in lines:
-        word = line.split("/", 1)[0].split(None, 1)[0] if line.strip() else ""
+        word = line.split("/", 1)[0].strip()
+        # Hunspell entries may carry data after a blank ("szó/12<TAB>34").
+        if kind == "hunspell" and word:
+            word = word.split(None, 1)[0]
         word = unicodedata.normalize("NFC", word)
-        if not word or not is_letters(word):
+        if not word or not is_letters(word) or not marks_belong(stem, word):
             continue
         # Capitalised English entries are names; other languages capitalise nouns.
         if stem == "us" and word != word.lower():
