@@ -146,24 +146,40 @@ int ShapedWidth(TTF_Font* font, const std::string& text) {
 
 // Font files by script, best first. DejaVu Sans covers Latin, Greek,
 // Cyrillic and Hebrew; the scripts that are shaped have fonts of their own.
-const std::vector<std::string>& FallbackFiles(char32_t cp) {
-    static const std::vector<std::string> kThai = {"Loma.ttf", "NotoSansThai-Regular.ttf",
-                                                   "Garuda.ttf", "Waree.ttf"};
-    static const std::vector<std::string> kDevanagari = {"Lohit-Devanagari.ttf",
-                                                         "NotoSansDevanagari-Regular.ttf"};
-    static const std::vector<std::string> kBengali = {"Lohit-Bengali.ttf",
-                                                      "NotoSansBengali-Regular.ttf"};
-    static const std::vector<std::string> kArabic = {
-        "NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf", "DejaVuSans.ttf"};
-    static const std::vector<std::string> kOther = {"DejaVuSans.ttf", "NotoSans-Regular.ttf"};
-    if (cp >= 0x0E00 && cp <= 0x0E7F) return kThai;
-    if (cp >= 0x0900 && cp <= 0x097F) return kDevanagari;
-    if (cp >= 0x0980 && cp <= 0x09FF) return kBengali;
-    if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) ||
-        (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
-        return kArabic;
+// For a bold primary font the bold files of a script come first.
+std::vector<std::string> FallbackFiles(char32_t cp, bool bold) {
+    struct Script {
+        std::vector<std::string> bold;
+        std::vector<std::string> regular;
+    };
+    static const Script kThai = {{"Loma-Bold.ttf", "NotoSansThai-Bold.ttf"},
+                                 {"Loma.ttf", "NotoSansThai-Regular.ttf", "Garuda.ttf", "Waree.ttf"}};
+    static const Script kDevanagari = {{"NotoSansDevanagari-Bold.ttf"},
+                                       {"Lohit-Devanagari.ttf", "NotoSansDevanagari-Regular.ttf"}};
+    static const Script kBengali = {{"NotoSansBengali-Bold.ttf"},
+                                    {"Lohit-Bengali.ttf", "NotoSansBengali-Regular.ttf"}};
+    static const Script kArabic = {
+        {"NotoSansArabic-Bold.ttf"},
+        {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf", "DejaVuSans.ttf"}};
+    static const Script kOther = {{"DejaVuSans-Bold.ttf"}, {"DejaVuSans.ttf", "NotoSans-Regular.ttf"}};
+    const Script* script = &kOther;
+    if (cp >= 0x0E00 && cp <= 0x0E7F) {
+        script = &kThai;
+    } else if (cp >= 0x0900 && cp <= 0x097F) {
+        script = &kDevanagari;
+    } else if (cp >= 0x0980 && cp <= 0x09FF) {
+        script = &kBengali;
+    } else if (IsArabicLetter(cp) || IsArabicDigit(cp)) {
+        script = &kArabic;
     }
-    return kOther;
+    std::vector<std::string> files = bold ? script->bold : std::vector<std::string>();
+    files.insert(files.end(), script->regular.begin(), script->regular.end());
+    return files;
+}
+
+bool IsBold(TTF_Font* font) {
+    const char* style = TTF_FontFaceStyleName(font);
+    return style != nullptr && std::string_view(style).find("Bold") != std::string_view::npos;
 }
 
 Image ToWhiteImage(SDL_Surface* surface) {
@@ -284,7 +300,7 @@ FontLibrary::Face* FontLibrary::PrimaryFace(const FontKey& font) {
     for (const std::string& file : family->second) {
         if (Face* face = OpenFace(file, size)) return face;
     }
-    for (const std::string& file : FallbackFiles(U'A')) {
+    for (const std::string& file : FallbackFiles(U'A', false)) {
         if (Face* face = OpenFace(file, size)) return face;
     }
     if (!warned_[""]) Log::Error("No usable font found; texts are left empty");
@@ -298,7 +314,7 @@ FontLibrary::Face* FontLibrary::FaceFor(char32_t codePoint, Face* primary, int p
     if (!ShapedScript(codePoint) && TTF_GlyphIsProvided32(primary->font, codePoint)) {
         return primary;
     }
-    for (const std::string& file : FallbackFiles(codePoint)) {
+    for (const std::string& file : FallbackFiles(codePoint, IsBold(primary->font))) {
         Face* face = OpenFace(file, pixelSize);
         if (face && TTF_GlyphIsProvided32(face->font, codePoint)) return face;
     }
