@@ -59,21 +59,7 @@ std::string ReadFile(const fs::path& path) {
     return out.str();
 }
 
-// Lines split at CR and LF with empty lines dropped, as the level reader does.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line.clear();
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
+using content::SplitLines;
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;

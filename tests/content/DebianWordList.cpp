@@ -124,21 +124,6 @@ std::string DictionaryEncoding(const std::string& dicPath) {
     return "UTF-8";
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line.clear();
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos;
          at = text.find(from, at + to.size())) {
@@ -164,7 +149,7 @@ std::set<std::string> FromEntries(const WordListSource& source, const std::strin
             longest = std::max(longest, spelling.size());
         }
     }
-    std::vector<std::string> lines = Lines(ToUtf8(ReadAll(source.path), encoding));
+    std::vector<std::string> lines = SplitLines(ToUtf8(ReadAll(source.path), encoding));
     std::set<std::string> found;
     for (size_t i = stems ? 1 : 0; i < lines.size(); ++i) {
         std::string entry = lines[i].substr(0, lines[i].find('/'));
@@ -217,6 +202,21 @@ std::set<std::string> FromVoikko(const WordListSource& source,
 #endif
 
 }  // namespace
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
 
 const WordListSource* WordListOf(const std::string& stem) {
     for (const WordListSource& source : kSources) {

@@ -6,6 +6,7 @@
 // the Finnish morphology of Voikko (asked word by word).
 #include <set>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -17,6 +18,9 @@ struct WordListSource {
     const char* path;  // the list, the .dic file, or the Voikko language
     const char* encoding = "UTF-8";  // of plain lists; dictionaries name theirs
 };
+
+// Lines split at CR and LF with empty lines dropped, as the level reader does.
+std::vector<std::string> SplitLines(const std::string& text);
 
 // The list of a language stem; nullptr when the language has none.
 const WordListSource* WordListOf(const std::string& stem);
