@@ -152,25 +152,25 @@ std::vector<std::string> FallbackFiles(char32_t cp, bool bold) {
         std::vector<std::string> bold;
         std::vector<std::string> regular;
     };
-    static const Script kThai = {{"Loma-Bold.ttf", "NotoSansThai-Bold.ttf"},
+    static const Script kThaiFiles = {{"Loma-Bold.ttf", "NotoSansThai-Bold.ttf"},
                                  {"Loma.ttf", "NotoSansThai-Regular.ttf", "Garuda.ttf", "Waree.ttf"}};
-    static const Script kDevanagari = {{"NotoSansDevanagari-Bold.ttf"},
+    static const Script kDevanagariFiles = {{"NotoSansDevanagari-Bold.ttf"},
                                        {"Lohit-Devanagari.ttf", "NotoSansDevanagari-Regular.ttf"}};
-    static const Script kBengali = {{"NotoSansBengali-Bold.ttf"},
+    static const Script kBengaliFiles = {{"NotoSansBengali-Bold.ttf"},
                                     {"Lohit-Bengali.ttf", "NotoSansBengali-Regular.ttf"}};
-    static const Script kArabic = {
+    static const Script kArabicFiles = {
         {"NotoSansArabic-Bold.ttf"},
         {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf", "DejaVuSans.ttf"}};
-    static const Script kOther = {{"DejaVuSans-Bold.ttf"}, {"DejaVuSans.ttf", "NotoSans-Regular.ttf"}};
-    const Script* script = &kOther;
+    static const Script kOtherFiles = {{"DejaVuSans-Bold.ttf"}, {"DejaVuSans.ttf", "NotoSans-Regular.ttf"}};
+    const Script* script = &kOtherFiles;
     if (cp >= 0x0E00 && cp <= 0x0E7F) {
-        script = &kThai;
+        script = &kThaiFiles;
     } else if (cp >= 0x0900 && cp <= 0x097F) {
-        script = &kDevanagari;
+        script = &kDevanagariFiles;
     } else if (cp >= 0x0980 && cp <= 0x09FF) {
-        script = &kBengali;
+        script = &kBengaliFiles;
     } else if (IsArabicLetter(cp) || IsArabicDigit(cp)) {
-        script = &kArabic;
+        script = &kArabicFiles;
     }
     std::vector<std::string> files = bold ? script->bold : std::vector<std::string>();
     files.insert(files.end(), script->regular.begin(), script->regular.end());

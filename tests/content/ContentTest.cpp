@@ -488,6 +488,6 @@ TEST_P(LanguageContent, WordListsAreFilledWithUpperCaseWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageContent, ::testing::ValuesIn(ShippedStems()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& testInfo) { return testInfo.param; });
 
 }  // namespace

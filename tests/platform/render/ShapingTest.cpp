@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         // کتابخانه: kaf, teh, alef, beh, khah, alef, noon, heh, joined from right to left.
         ShapedWord{"Persian", "NotoSansArabic-Regular.ttf",
                    "\u06A9\u062A\u0627\u0628\u062E\u0627\u0646\u0647"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace engine

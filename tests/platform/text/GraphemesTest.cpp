@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"ArabicMark", "\u0628\u0650\u0646", {"\u0628\u0650", "\u0646"}},
         Split{"BrokenBytes", "a\xFF" "b", {"a", "\uFFFD", "b"}},
         Split{"Empty", "", {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(GraphemesTest, TakesWholeLettersFromAText) {
     const std::string thai = "\u0E01\u0E34\u0E19\u0E02\u0E49\u0E32\u0E27";  // กินข้าว

@@ -374,6 +374,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"Persian", "English", "fa", "fa_",
                                  "\u06AF\u0631\u0628\u0647;\u062C\u0648\u062C\u0647;"
                                  "\u062E\u0631\u06AF\u0648\u0634"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
