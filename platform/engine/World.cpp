@@ -64,6 +64,7 @@ World::~World() {
     routines_.Clear();
     timers_.Clear();
     hooks_.clear();
+    services_.clear();
     ResetRegistry::ResetAll();
     g_current = previous_;
 }
@@ -170,6 +171,7 @@ void World::DestroyNow(GameObject* object) {
         for (auto& c : o->components_) {
             timers_.Cancel(c->serial_);
             componentsBySerial_.erase(c->serial_);
+            DropServicesOf(c->serial_);
         }
     }
     for (GameObject* o : doomed) {
@@ -217,6 +219,7 @@ void World::DestroyComponentNow(Component* c) {
     timers_.Cancel(c->serial_);
     routines_.StopOwner(c->serial_);
     componentsBySerial_.erase(c->serial_);
+    DropServicesOf(c->serial_);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -549,6 +552,39 @@ bool World::RunUntil(const std::function<bool()>& condition, double maxSeconds, 
         elapsed += frame;
     }
     return true;
+}
+
+// --- world services -----------------------------------------------------------------
+
+void World::AddService(std::type_index type, void* service, uint64_t owner) {
+    auto& providers = services_[type];
+    std::erase_if(providers, [service](const ServiceEntry& e) { return e.service == service; });
+    providers.push_back(ServiceEntry{service, owner});
+}
+
+void* World::FindService(std::type_index type) const {
+    auto it = services_.find(type);
+    if (it == services_.end()) return nullptr;
+    for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry) {
+        if (entry->owner == 0 || FindComponentBySerial(entry->owner)) return entry->service;
+    }
+    return nullptr;
+}
+
+void World::RemoveService(std::type_index type, const void* service) {
+    auto it = services_.find(type);
+    if (it == services_.end()) return;
+    std::erase_if(it->second, [service](const ServiceEntry& e) { return e.service == service; });
+}
+
+void World::DropServicesOf(uint64_t owner) {
+    for (auto& [type, providers] : services_)
+        std::erase_if(providers, [owner](const ServiceEntry& e) { return e.owner == owner; });
+}
+
+void World::RefuseService(const char* type) {
+    Log::Error(std::string("Provide: a component can provide ") + type +
+               " only once it is attached to an object");
 }
 
 // --- application ----------------------------------------------------------------------

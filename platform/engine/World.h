@@ -5,6 +5,10 @@
 // makes a fresh one, and its teardown destroys everything and resets every
 // static that the game keeps (ResetRegistry).
 //
+// It also holds the world's services: objects found by the interface they
+// implement (Provide / Find), so that a lower layer can reach an
+// implementation that lives above it without knowing it.
+//
 // Frame order: main-thread queue -> input hooks -> fixed steps -> Start and
 // Update -> timed calls -> routines -> tween hooks -> LateUpdate -> deferred
 // destroys and scene loads -> render hooks.
@@ -14,6 +18,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -127,7 +134,36 @@ class World {
     // True while the world's destructor takes everything down.
     bool tearingDown() const { return tearingDown_; }
 
-    // --- services ----------------------------------------------------------------
+    // --- world services -------------------------------------------------------------
+    // `provider` answers for interface T: Find<T>() returns it until the
+    // provider is withdrawn, is destroyed (a component) or the world ends.
+    // Callers cope with nullptr. When several live providers registered for one
+    // interface, the newest answers. A component provides once it is attached
+    // (from Awake on); a plain object (a test's fake) lives as long as the world.
+    template <class T, class Provider>
+    void Provide(Provider* provider) {
+        static_assert(std::is_base_of_v<T, Provider>, "the provider must implement T");
+        if (!provider) return;
+        uint64_t owner = 0;
+        if constexpr (std::is_base_of_v<Component, Provider>) {
+            owner = static_cast<const Component*>(provider)->serial();
+            if (owner == 0) {
+                RefuseService(typeid(T).name());
+                return;
+            }
+        }
+        AddService(std::type_index(typeid(T)), static_cast<T*>(provider), owner);
+    }
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(FindService(std::type_index(typeid(T))));
+    }
+    template <class T, class Provider>
+    void Withdraw(Provider* provider) {
+        RemoveService(std::type_index(typeid(T)), static_cast<T*>(provider));
+    }
+
+    // --- frame services ---------------------------------------------------------------
     TimerQueue& timers() { return timers_; }
     RoutineRunner& routines() { return routines_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
@@ -153,6 +189,11 @@ class World {
     void DestroyComponentNow(Component* c);
     void ReleaseSlot(GameObject* object);
     void RunHooks(FramePhase phase);
+    void AddService(std::type_index type, void* service, uint64_t owner);
+    void* FindService(std::type_index type) const;
+    void RemoveService(std::type_index type, const void* service);
+    void DropServicesOf(uint64_t owner);
+    static void RefuseService(const char* type);
     void ForEachLiveComponent(const std::function<void(Component*)>& f);
 
     std::vector<Slot> slots_;
@@ -180,6 +221,12 @@ class World {
     };
     std::vector<HookEntry> hooks_;
     uint64_t nextHookId_ = 1;
+
+    struct ServiceEntry {
+        void* service = nullptr;
+        uint64_t owner = 0;  // the providing component's serial; 0: the world
+    };
+    std::unordered_map<std::type_index, std::vector<ServiceEntry>> services_;  // newest last
 
     TimeState time_;
     TimerQueue timers_;
