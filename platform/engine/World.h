@@ -7,10 +7,12 @@
 //
 // It also holds the world's services: objects found by the interface they
 // implement (Provide / Find), so that a lower layer can reach an
-// implementation that lives above it without knowing it.
+// implementation that lives above it without knowing it, and the world's
+// subsystems (System<T>: physics, input map, sound output) that it owns.
 //
-// Frame order: main-thread queue -> input hooks -> fixed steps -> Start and
-// Update -> timed calls -> routines -> tween hooks -> LateUpdate -> deferred
+// Frame order: main-thread queue -> input hooks -> fixed steps (FixedUpdate,
+// then the physics hooks: simulation and contact calls) -> Start and Update
+// -> timed calls -> routines -> tween hooks -> LateUpdate -> deferred
 // destroys and scene loads -> render hooks.
 #include <cstdint>
 #include <functional>
@@ -22,13 +24,17 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThreadDispatcher.h"
 #include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneTable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TimerQueue.h"
+#include "platform/engine/WorldSystem.h"
 
 namespace engine {
 
@@ -92,13 +98,26 @@ class World {
     }
 
     // --- scenes and templates -----------------------------------------------
+    // Scenes form one ordered table (index 0 is the first scene); names are
+    // looked up only within it.
     void RegisterScene(const std::string& name, SceneBuilder builder);
-    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Replaces the whole table (a program with scenes of its own).
+    void UseSceneTable(SceneTable table);
+    const SceneTable& sceneTable() const { return scenes_; }
+    int sceneCount() const { return scenes_.size(); }
+    bool HasScene(const std::string& name) const { return scenes_.IndexOf(name) >= 0; }
     // Deferred to the end of the frame: every object not marked to survive is
     // destroyed, then the scene is built. Unknown names log an error.
     void LoadScene(const std::string& name);
+    // The same by index in the table; an index outside it logs an error.
+    void LoadScene(int index);
     void LoadSceneNow(const std::string& name);
+    // Loads in the background over `asyncLoadSeconds` (see AsyncOperation);
+    // null (and an error) for an unknown name.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    float asyncLoadSeconds = 0.5f;
     const std::string& activeSceneName() const { return activeScene_; }
+    int activeSceneIndex() const { return scenes_.IndexOf(activeScene_); }
     void RegisterTemplate(const std::string& path, TemplateFactory factory);
     bool HasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
     // Makes an object from a template; nullptr (and a warning) when unknown.
@@ -163,6 +182,28 @@ class World {
         RemoveService(std::type_index(typeid(T)), static_cast<T*>(provider));
     }
 
+    // --- subsystems ------------------------------------------------------------------
+    // The world's subsystem of type T (derived from WorldSystem, constructed
+    // from the world), made on first use and kept until the world ends.
+    template <class T>
+    T& System() {
+        static_assert(std::is_base_of_v<WorldSystem, T>);
+        if (T* existing = FindSystem<T>()) return *existing;
+        auto made = std::make_unique<T>(*this);
+        T* raw = made.get();
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return *raw;
+    }
+    // The subsystem if it was made, else null.
+    template <class T>
+    T* FindSystem() const {
+        const std::type_index key(typeid(T));
+        for (const auto& [k, system] : systems_) {
+            if (k == key) return static_cast<T*>(system.get());
+        }
+        return nullptr;
+    }
+
     // --- frame services ---------------------------------------------------------------
     TimerQueue& timers() { return timers_; }
     RoutineRunner& routines() { return routines_; }
@@ -208,10 +249,15 @@ class World {
     std::vector<uint64_t> componentDestroyQueue_;
     int batchDepth_ = 0;
 
-    std::map<std::string, SceneBuilder> scenes_;
+    void AdvanceAsyncLoad();
+
+    SceneTable scenes_;
     std::map<std::string, TemplateFactory> templates_;
     std::string activeScene_;
     std::string pendingScene_;
+    std::string asyncScene_;
+    std::shared_ptr<AsyncOperation> asyncLoad_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
 
     struct HookEntry {
         uint64_t id;
