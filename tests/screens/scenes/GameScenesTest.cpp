@@ -9,13 +9,17 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterVertex.h"
+#include "board/verdict/MatchedWordHandler.h"
+#include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
+#include "platform/text/Graphemes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/support/FakeServices.h"
 #include "screens/support/GameFixture.h"
+#include "state/lang/BackgroundControl.h"
 #include "state/progress/ConfigAccess.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -254,5 +258,78 @@ TEST_F(GameServicesTest, TheGameReachesTheSyncAndTheRemindersWhenTheyArePresent)
     game().PauseAndResume();
     EXPECT_EQ(reminders_.notices, 1) << "going to the background schedules them";
 }
+
+// Level 1 played from the loading screen in a language whose letters are
+// not single code points: the system language (or, for the languages that
+// only the phone's locale names, the locale) picks the content; every block
+// shows one whole letter; a drag's text is made of whole letters; and the
+// level completes.
+struct LanguageCase {
+    const char* name;
+    const char* systemLanguage;
+    const char* deviceLocale;
+    const char* prefix;
+    const char* firstWords;  // level 1 of the shipped content
+};
+
+class LevelOneInLanguageTest : public GameScenesTest,
+                               public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LevelOneInLanguageTest, PlaysTheFirstLevelWithWholeLetters) {
+    const LanguageCase& c = GetParam();
+    language_.Set(c.systemLanguage, c.deviceLocale);
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), c.prefix);
+
+    const WordLevel* level = GameInfoHolder::Instance->currentLevel();
+    ASSERT_NE(level, nullptr);
+    std::string words;
+    for (const std::string& word : level->puzzleItems)
+        words += (words.empty() ? "" : ";") + word;
+    EXPECT_EQ(words, c.firstWords);
+
+    WordBlocksLetterLayout* board = Board();
+    ASSERT_NE(board, nullptr);
+    for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+        const std::string& word = level->puzzleItems[w];
+        const std::vector<std::string> letters = engine::Graphemes::Split(word);
+        const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
+        ASSERT_NE(blocks, nullptr) << word;
+        ASSERT_EQ(blocks->size(), letters.size()) << word;
+        for (size_t i = 0; i < letters.size(); ++i)
+            EXPECT_EQ((*blocks)[i]->Letter(), letters[i]) << word << " letter " << i;
+    }
+
+    // Halfway through the first word the drag's text is its first two letters.
+    const auto* first = board->wordLayoutDic.Find(0);
+    ASSERT_NE(first, nullptr);
+    const std::vector<std::string> firstLetters = engine::Graphemes::Split(level->puzzleItems[0]);
+    game().Press((*first)[0]->transform());
+    game().MoveTo((*first)[1]->transform());
+    EXPECT_EQ(PickupedLetterHandler::Instance->PickedText(), firstLetters[0] + firstLetters[1]);
+    game().Release();
+    game().Advance(1);
+    EXPECT_TRUE(MatchedWordHandler::Instance->matchedLevelWord.empty());
+
+    for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+        ASSERT_NO_FATAL_FAILURE(FindWord(static_cast<int>(w)));
+        EXPECT_EQ(MatchedWordHandler::Instance->matchedLevelWord.size(), w + 1)
+            << level->puzzleItems[w];
+    }
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LevelOneInLanguageTest,
+    testing::Values(LanguageCase{"Thai", "Thai", "", "th_",
+                                 "\u0E04\u0E27\u0E32\u0E22;\u0E01\u0E27\u0E32\u0E07;"
+                                 "\u0E19\u0E01\u0E22\u0E39\u0E07"},
+                    LanguageCase{"Hindi", "English", "hi", "hi_",
+                                 "\u092A\u0930\u093F\u0935\u093E\u0930;\u092C\u0939\u0928;"
+                                 "\u0930\u093F\u0936\u094D\u0924\u0947\u0926\u093E\u0930"},
+                    LanguageCase{"Persian", "English", "fa", "fa_",
+                                 "\u06AF\u0631\u0628\u0647;\u062C\u0648\u062C\u0647;"
+                                 "\u062E\u0631\u06AF\u0648\u0634"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
