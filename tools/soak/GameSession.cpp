@@ -1,19 +1,15 @@
 #include "GameSession.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/device/Screen.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputEvent.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/text/Utf8.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/GameScenes.h"
 #include "screens/shell/ApplicationSceneManager.h"
@@ -31,13 +27,6 @@ constexpr const char* kNoHost = "http://127.0.0.1:9";
 // The home screen starts no level once the stored level + 2 reaches the count.
 constexpr int kCappedLevels = 3;
 
-engine::Vector2 WindowPoint(const WordBlocksLetter* block) {
-    engine::Vector2 corners[4];
-    block->transform()->GetWorldCorners(corners);
-    const engine::Vector2 c = (corners[0] + corners[2]) * 0.5f;
-    return {c.x, static_cast<float>(engine::Screen::height()) - c.y};
-}
-
 bool TextsLoaded() {
     const auto texts = GameData::Texts();
     return texts && texts->language_play.has_value();
@@ -47,20 +36,17 @@ bool TextsLoaded() {
 
 bool UseLanguageOfStem(const std::string& stem) {
     const std::string wanted = "Data/" + stem + "l";
-    ::unsetenv("LC_MESSAGES");
-    ::unsetenv("LANG");
-    // The system language decides first; a few languages come only from the
-    // phone's own locale setting while the system language plays English.
+    // Every two-letter language code, first as the system's locale, then as
+    // the phone's own setting under an English system.
     for (const bool phoneLocale : {false, true}) {
         for (char a = 'a'; a <= 'z'; ++a) {
             for (char b = 'a'; b <= 'z'; ++b) {
                 const std::string code{a, b};
-                ::setenv("LC_ALL", phoneLocale ? "xx.UTF-8" : (code + ".UTF-8").c_str(), 1);
-                if (phoneLocale) {
-                    ::setenv("TESSALY_ANDROID_LOCALE", code.c_str(), 1);
-                } else {
-                    ::unsetenv("TESSALY_ANDROID_LOCALE");
-                }
+                const std::string system =
+                    phoneLocale ? std::string("English") : engine::SystemLanguageFromLocale(code);
+                engine::DeviceLanguage::SetSystemSource([system] { return system; });
+                engine::DeviceLanguage::SetLocaleSource(
+                    [code, phoneLocale] { return phoneLocale ? code : std::string(); });
                 if (BackgroundControl::GetLevelsFile() == wanted) return true;
             }
         }
@@ -85,7 +71,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir,
     engine::Screen::Reset();
     engine::Input::Reset();
     world_ = std::make_unique<engine::World>();
-    driver_ = std::make_unique<testing_support::SceneDriver>(*world_);
+    driver_ = std::make_unique<testing_support::GameDriver>(*world_);
     screens::RegisterGameScenes(*world_);
 }
 
@@ -106,14 +92,15 @@ bool GameSession::StartToHome() {
         return false;
     if (!RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20))
         return false;
-    Advance(2);
+    driver_->Advance(2);
     // A new day's first start shows the daily reward.
-    if (world_->Find("Popups/DailyReward")) Click("Popups/DailyReward/Panel/CloseBtn");
-    return world_->Find("Popups/DailyReward") == nullptr;
+    if (driver_->Find("Popups/DailyReward")) driver_->Click("Popups/DailyReward/Panel/CloseBtn");
+    driver_->Advance(1);
+    return driver_->Find("Popups/DailyReward") == nullptr;
 }
 
 bool GameSession::EnterPlay() {
-    if (!Click("Home/PlayBtn")) return false;
+    if (!driver_->Click("Home/PlayBtn")) return false;
     return RunUntil(
         [this] { return Presented() == SceneType::GamePlay && Level() && BoardHolds(*Level()); },
         4);
@@ -171,51 +158,16 @@ bool GameSession::WordFound(int index) const {
     return true;
 }
 
-void GameSession::Drag(const std::vector<WordBlocksLetter*>& blocks) {
-    if (blocks.empty()) return;
-    driver_->MouseDown(WindowPoint(blocks.front()));
-    Frame();
-    for (size_t i = 1; i < blocks.size(); ++i) {
-        driver_->script().Push(engine::InputEvent::MouseMove(WindowPoint(blocks[i])));
-        Frame();
-    }
-    driver_->MouseUp(WindowPoint(blocks.back()));
-    Frame();
-}
-
 bool GameSession::ClosePopups() {
     auto popups = [] {
         return UIViewController::Instance ? UIViewController::Instance->currentPresendingViewStack.size()
                                           : size_t{0};
     };
     for (int attempt = 0; attempt < 5 && popups() > 0; ++attempt) {
-        driver_->Tap(engine::KeyCode::Escape);
-        Advance(0.8);  // past the back key's lock
+        driver_->PressBack();
+        driver_->Advance(0.8);  // past the back key's lock
     }
     return popups() == 0;
-}
-
-bool GameSession::Click(const std::string& path) {
-    return driver_->Click(path);
-}
-
-void GameSession::Advance(double seconds) {
-    driver_->Seconds(seconds);
-}
-
-void GameSession::Frame() {
-    driver_->Frame();
-}
-
-bool GameSession::RunUntil(const std::function<bool()>& condition, double seconds) {
-    // Frames of the stepped clock, with a little real time for the worker
-    // thread that reads the interface texts.
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-        if (condition()) return true;
-        Frame();
-        if (!TextsLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
 }
 
 }  // namespace soak

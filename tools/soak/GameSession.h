@@ -1,7 +1,7 @@
 #pragma once
 // The real game, headless, on a data folder of its own: the settings file
 // there, the configuration host unreachable (the built-in configuration), the
-// scenes of the game driven through the end-to-end tests' driver.
+// scenes of the game played through the end-to-end tests' driver.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@
 #include "platform/store/SettingsStore.h"
 #include "screens/shell/SceneType.h"
 #include "state/data/WordLevel.h"
-#include "support/SceneDriver.h"
+#include "support/GameDriver.h"
 
 class WordBlocksLetter;
 class WordBlocksLetterLayout;
@@ -51,17 +51,14 @@ class GameSession {
     std::vector<WordBlocksLetter*> WordBlocks(int index) const;
     bool WordFound(int index) const;
 
-    // Presses on the first block, moves over the others and releases on the
-    // last, one frame per step.
-    void Drag(const std::vector<WordBlocksLetter*>& blocks);
-    bool Click(const std::string& path);
+    testing_support::GameDriver& game() { return *driver_; }
     // Closes every popup on the screen with the back key, as a player who
     // wants to go on playing does (rating prompt, special offer); false when
     // one stays.
     bool ClosePopups();
-    void Advance(double seconds);
-    void Frame();
-    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        return driver_->RunUntil(condition, seconds);
+    }
 
     // True when the settings file was read without an error.
     bool StoreReadWhole() const { return storeReadWhole_; }
@@ -71,11 +68,12 @@ class GameSession {
     bool storeReadWhole_ = true;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::World> world_;
-    std::unique_ptr<testing_support::SceneDriver> driver_;
+    std::unique_ptr<testing_support::GameDriver> driver_;
 };
 
-// Chooses the process locale under which the game plays the levels of the
-// file stem ("us", "fr"); false when no locale leads there.
+// Chooses the device language under which the game plays the levels of the
+// file stem ("us", "fr"): a system language, or else the phone's own locale
+// setting; false when no language leads there.
 bool UseLanguageOfStem(const std::string& stem);
 
 }  // namespace soak

@@ -39,7 +39,7 @@ bool SoakPlayer::TimeStart(int order, const std::function<bool()>& start) {
     double longest = 0;
     for (double t = 0; t < kStartSeconds && !ready(); t += 1.0 / 60) {
         const auto begin = Clock::now();
-        session_.Frame();
+        session_.game().Frame();
         const std::chrono::duration<double, std::milli> spent = Clock::now() - begin;
         longest = std::max(longest, spent.count());
     }
@@ -56,26 +56,26 @@ std::string SoakPlayer::WhyNotStarted(int order) const {
 }
 
 bool SoakPlayer::NextFromComplete(int order) {
-    return TimeStart(order, [this] { return session_.Click("Complete/NextBtn"); });
+    return TimeStart(order, [this] { return session_.game().Click("Complete/NextBtn"); });
 }
 
 bool SoakPlayer::JumpTo(int order) {
     GameData* data = GameData::Instance;
     if (!data || !LevelData::Instance || !LevelData::Instance->LevelAt(order)) return false;
     if (session_.Presented() == SceneType::GameComplete) {
-        session_.Click("Complete/NextBtn");
+        session_.game().Click("Complete/NextBtn");
         session_.RunUntil([this] { return session_.Presented() == SceneType::GamePlay; }, 3);
-        session_.Advance(1);
+        session_.game().Advance(1);
     }
     if (session_.Presented() != SceneType::Home) {
         session_.ClosePopups();
-        session_.Click("HUD/Btn2");  // back to home
+        session_.game().Click("HUD/Btn2");  // back to home
         if (!session_.RunUntil([this] { return session_.Presented() == SceneType::Home; }, 3))
             return false;
-        session_.Advance(1);
+        session_.game().Advance(1);
     }
     data->SetUnlockLevel(order);
-    return TimeStart(order, [this] { return session_.Click("Home/PlayBtn"); });
+    return TimeStart(order, [this] { return session_.game().Click("Home/PlayBtn"); });
 }
 
 bool SoakPlayer::DragWord(int word) {
@@ -83,7 +83,7 @@ bool SoakPlayer::DragWord(int word) {
     // holds the board; the player closes it and drags again.
     for (int attempt = 0; attempt < 2; ++attempt) {
         session_.ClosePopups();
-        session_.Drag(session_.WordBlocks(word));
+        session_.game().Drag(session_.WordBlocks(word));
         if (session_.RunUntil([&] { return session_.WordFound(word); }, kWordSeconds)) return true;
     }
     return false;
@@ -101,14 +101,14 @@ bool SoakPlayer::PlayLevel(const WordLevel& level) {
             return false;
         }
         report_.Found(level.order, w, ProgressTotal(level.order, ++found));
-        session_.Advance(kSettleSeconds);
+        session_.game().Advance(kSettleSeconds);
     }
     if (!session_.RunUntil([this] { return session_.Presented() == SceneType::GameComplete; },
                            kCompleteSeconds)) {
         report_.Failed(level.order, "no level-complete screen after every word");
         return false;
     }
-    session_.Advance(2.5);  // the screen's own animation
+    session_.game().Advance(2.5);  // the screen's own animation
     return true;
 }
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "platform/engine/DateTime.h"
@@ -12,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -87,23 +85,19 @@ TEST_F(ServicesTest, ResourcesFromMemoryAndMissingOnes) {
 }
 
 TEST_F(ServicesTest, ResourceFilesAboveTheSizeLimitAreRefused) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("tessaly-res-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Data");
+    testing_support::TempFolder root("tessaly-res");
+    std::filesystem::create_directories(root.Path() / "Data");
     const std::filesystem::path previous = Resources::Root();
-    Resources::SetRoot(root);
+    Resources::SetRoot(root.Path());
     // Sparse files: the size is what counts, not what is on the disk.
-    std::ofstream(root / "Data/fits.bytes") << "x";
-    std::filesystem::resize_file(root / "Data/fits.bytes", Resources::kMaxFileBytes);
-    std::ofstream(root / "Data/huge.bytes") << "x";
-    std::filesystem::resize_file(root / "Data/huge.bytes", Resources::kMaxFileBytes + 1);
+    std::filesystem::resize_file(root.Write("Data/fits.bytes", "x"), Resources::kMaxFileBytes);
+    std::filesystem::resize_file(root.Write("Data/huge.bytes", "x"), Resources::kMaxFileBytes + 1);
     const auto fits = Resources::LoadBytes("Data/fits");
     ASSERT_TRUE(fits);
     EXPECT_EQ(fits->size(), Resources::kMaxFileBytes);
     EXPECT_FALSE(Resources::LoadBytes("Data/huge"));
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "above the limit of 32 MB; not read"));
     Resources::SetRoot(previous);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(ServicesTest, ResourcePathsCannotLeaveTheContentFolder) {

@@ -187,7 +187,7 @@ TEST_F(FileSettingsBackendTest, AFileAboveTheLimitIsKeptAsideUnreadAndTheStoreSt
 TEST_F(FileSettingsBackendTest, AHugeFileIsKeptAsideWithoutBeingRead) {
     // 100 MB, most of it a hole: reading it would cost that much memory.
     const std::uintmax_t size = std::uintmax_t{100} << 20;
-    WriteBytes(File(), SettingsFileFormat::Encode({{"level", 4}}));
+    WriteFile(File(), SettingsFileFormat::Encode({{"level", 4}}));
     std::filesystem::resize_file(File(), size);
     LogCapture log;
     auto store = OpenStore();
