@@ -59,7 +59,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir,
     engine::Log::SetSink([this, onLog](engine::LogLevel level, const std::string& text) {
         if (level == engine::LogLevel::Info) return;
         if (text.rfind("Settings:", 0) == 0 && level == engine::LogLevel::Error)
-            storeReadWhole_ = false;
+            settingsWithoutError_ = false;
         if (onLog) onLog(level, text);
     });
     store_ = std::make_unique<engine::SettingsStore>(

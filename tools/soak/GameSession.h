@@ -60,12 +60,12 @@ class GameSession {
         return driver_->RunUntil(condition, seconds);
     }
 
-    // True when the settings file was read without an error.
-    bool StoreReadWhole() const { return storeReadWhole_; }
+    // True while the settings file was read and written without an error.
+    bool SettingsWithoutError() const { return settingsWithoutError_; }
     engine::World& world() { return *world_; }
 
   private:
-    bool storeReadWhole_ = true;
+    bool settingsWithoutError_ = true;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<testing_support::GameDriver> driver_;

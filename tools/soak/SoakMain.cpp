@@ -27,19 +27,28 @@ std::filesystem::path TemporaryFolder() {
     return made ? std::filesystem::path(made) : std::filesystem::path();
 }
 
-// The total of the last "found" line of a progress file; 0 when none.
-long LastFoundTotal(const std::filesystem::path& file) {
+// What a progress file says of the last words: the total of the last word
+// found and saved, and of the word being dragged after it (the same when
+// none was).
+struct Recorded {
+    long found = 0;
+    long tried = 0;
+};
+
+Recorded LastProgress(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
-    long total = 0;
+    Recorded recorded;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         std::string kind;
         int level = 0, word = 0;
-        long value = 0;
-        if (fields >> kind >> level >> word >> value && kind == "found") total = value;
+        long total = 0;
+        if (!(fields >> kind >> level >> word >> total)) continue;
+        if (kind == "found") recorded.found = recorded.tried = total;
+        if (kind == "try") recorded.tried = total;
     }
-    return total;
+    return recorded;
 }
 
 bool HasDamagedCopies(const std::filesystem::path& folder) {
@@ -51,9 +60,9 @@ bool HasDamagedCopies(const std::filesystem::path& folder) {
 
 // Starts the game on a folder that a killed run left and compares its
 // progress with the last word that run recorded as found and saved.
-int Check(GameSession& session, SoakReport& report, const std::filesystem::path& dataDir,
+int Check(GameSession& session, const std::filesystem::path& dataDir,
           const std::filesystem::path& progress) {
-    const long recorded = LastFoundTotal(progress);
+    const Recorded recorded = LastProgress(progress);
     if (!session.StartToHome() || !session.EnterPlay()) {
         std::printf("check FAILED the game does not start\n");
         return 1;
@@ -63,16 +72,15 @@ int Check(GameSession& session, SoakReport& report, const std::filesystem::path&
     for (size_t w = 0; level && w < level->puzzleItems.size(); ++w)
         found += session.WordFound(static_cast<int>(w)) ? 1 : 0;
     const long stored = level ? soak::ProgressTotal(level->order, found) : 0;
-    const bool whole = session.StoreReadWhole() && !HasDamagedCopies(dataDir) &&
+    const bool whole = session.SettingsWithoutError() && !HasDamagedCopies(dataDir) &&
                        engine::PlayerPrefs::GetInt("current_unlock_level", 1) ==
                            engine::PlayerPrefs::GetInt("last_playing_order", 1);
-    // The word being found when the run was killed may or may not have been
-    // saved; nothing before it may be lost.
-    const bool kept = stored == recorded || stored == recorded + 1;
-    std::printf("check %s store %s progress %ld recorded %ld level %d found %d\n",
-                whole && kept ? "ok" : "FAILED", whole ? "whole" : "DAMAGED", stored, recorded,
-                level ? level->order : 0, found);
-    (void)report;
+    // The word being dragged when the run was killed may or may not have
+    // been saved; nothing before it may be lost, nothing after it be there.
+    const bool kept = stored == recorded.found || stored == recorded.tried;
+    std::printf("check %s store %s progress %ld found %ld tried %ld level %d words %d\n",
+                whole && kept ? "ok" : "FAILED", whole ? "whole" : "DAMAGED", stored,
+                recorded.found, recorded.tried, level ? level->order : 0, found);
     return whole && kept ? 0 : 1;
 }
 
@@ -99,7 +107,7 @@ int main(int argc, char** argv) {
     GameSession session(dataDir, [&report](engine::LogLevel level, const std::string& text) {
         report.Logged(level == engine::LogLevel::Error, text);
     });
-    if (options->checkAgainst) return Check(session, report, dataDir, *options->checkAgainst);
+    if (options->checkAgainst) return Check(session, dataDir, *options->checkAgainst);
 
     if (!session.StartToHome()) {
         report.Failed(0, "the game does not reach the home screen");

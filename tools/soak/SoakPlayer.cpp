@@ -96,11 +96,14 @@ bool SoakPlayer::PlayLevel(const WordLevel& level) {
         found += session_.WordFound(w) ? 1 : 0;
     for (int w = 0; w < words; ++w) {
         if (session_.WordFound(w)) continue;
+        const long total = ProgressTotal(level.order, found + 1);
+        report_.Trying(level.order, w, total);
         if (!DragWord(w)) {
             report_.Failed(level.order, "word " + std::to_string(w) + " was not accepted");
             return false;
         }
-        report_.Found(level.order, w, ProgressTotal(level.order, ++found));
+        ++found;
+        report_.Found(level.order, w, total);
         session_.game().Advance(kSettleSeconds);
     }
     if (!session_.RunUntil([this] { return session_.Presented() == SceneType::GameComplete; },

@@ -3,6 +3,8 @@
 // killed run leaves every line it reached, and a summary at the end.
 //
 //   start <level> <ms>              the level's start (the frame that laid it out)
+//   try <level> <word> <total>      a word about to be dragged; total is the
+//                                   progress once it is found
 //   found <level> <word> <total>    a word found and saved; total counts every
 //                                   word found since level 1
 //   failed <level> <reason>         a level that cannot be laid out or completed
@@ -22,6 +24,7 @@ class SoakReport {
     explicit SoakReport(std::FILE* out) : out_(out) {}
 
     void LevelStart(int level, double milliseconds);
+    void Trying(int level, int word, long total);
     void Found(int level, int word, long total);
     void Failed(int level, const std::string& reason);
     // Resident memory, the heap in use and the world's live objects.
