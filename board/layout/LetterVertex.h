@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "board/layout/FixedList.h"
+#include "platform/engine/Random.h"
 
 class LetterMap;
 class WordBlocksLetter;
@@ -51,6 +52,8 @@ class LetterVertex {
     // Builds the neighbour lists from the whole map: OrderReachableVertex by
     // direction, reachableVertex and connectedVertex in one random order.
     void Init(LetterMap& map);
+    // The same, drawing the order from `random` (a copy of the shared state).
+    void Init(LetterMap& map, engine::RandomState& random);
     // Empties the cell; the neighbour lists stay.
     void Revert() {
         myWordBlockLetter = nullptr;
