@@ -172,6 +172,27 @@ int ByDraws(unsigned open, DirectionSet& d, int direction, bool turn, engine::Ra
 #define DIRECTION_CHOICE_INLINE inline
 #endif
 
+namespace direction_choice {
+
+// The table row of a draw: kStraight's for draw < kStraightDraws, or kTurn's
+// for draw < kTurnDraws.
+inline const uint8_t* Row(bool turn, int draw) {
+    return (turn ? kTurn.data() : kStraight.data()) + draw * 256;
+}
+
+// The step for a cell whose entries are a plain set, from its table row.
+DIRECTION_CHOICE_INLINE int FromRow(const uint8_t* row, DirectionSet& d, unsigned open,
+                                    int direction) {
+    const auto& swap = kSwaps[direction];
+    const unsigned outcome = row[swap[d.mask] * 16u + swap[open]];
+    d.mask = swap[outcome & 15u];
+    d.extra = static_cast<uint8_t>(((outcome & kTwice) >> 7) << (2 * direction));
+    const int taken = swap[16 + ((outcome >> 4) & 3u)];
+    return outcome == kNone ? -1 : taken;
+}
+
+}  // namespace direction_choice
+
 // The direction to leave a cell by, or -1: `anyFree` tells whether any
 // neighbour in the graph is free, `open` (bit d) which neighbours are free
 // and inside the board; `d` are the cell's entries, `direction` the walk's
@@ -192,13 +213,8 @@ DIRECTION_CHOICE_INLINE int ChooseDirection(bool anyFree, unsigned open, Directi
     const uintptr_t turning =
         reinterpret_cast<uintptr_t>(kTurn.data() + ((rest * kTurnDraws) >> 32) * 256);
     const uintptr_t choose = uintptr_t{0} - uintptr_t{turn};
-    const uint8_t* row = reinterpret_cast<const uint8_t*>((straight & ~choose) | (turning & choose));
-    const auto& swap = kSwaps[direction];
-    const unsigned outcome = row[swap[d.mask] * 16u + swap[open]];
-    d.mask = swap[outcome & 15u];
-    d.extra = static_cast<uint8_t>(((outcome & kTwice) >> 7) << (2 * direction));
-    const int taken = swap[16 + ((outcome >> 4) & 3u)];
-    return outcome == kNone ? -1 : taken;
+    return FromRow(reinterpret_cast<const uint8_t*>((straight & ~choose) | (turning & choose)), d,
+                   open, direction);
 }
 
 #undef DIRECTION_CHOICE_INLINE
