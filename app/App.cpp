@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/device/Screen.h"
@@ -28,6 +29,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
+#include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
@@ -79,12 +81,13 @@ int RunHeadless(engine::World& world, const Options& options) {
     return 0;
 }
 
-int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options) {
+int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options,
+              const engine::WindowSettings& window) {
     // Headless runs draw nothing but the screenshot; this one draws every
     // frame that changes. A frame that would show the same as the last one is
     // neither drawn nor presented, and the loop then sleeps until input
     // arrives or the next frame is due (the world still steps every frame).
-    auto renderer = engine::SdlRenderer::Create(fonts);
+    auto renderer = engine::SdlRenderer::Create(fonts, window);
     if (!renderer) {
         std::fprintf(stderr,
                      "tessaly: cannot open a window (no display?); run with --headless instead\n");
@@ -124,9 +127,27 @@ int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& o
     return 0;
 }
 
+// `--prototype list`: the names, one a line.
+int ListPrototypes() {
+    for (const prototypes::PrototypeInfo& p : prototypes::All())
+        std::printf("%-16s %s\n", p.name.c_str(), p.summary.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
+    if (options.prototype == "list") return ListPrototypes();
+    const prototypes::PrototypeInfo* prototype = nullptr;
+    if (!options.prototype.empty()) {
+        prototype = prototypes::Find(options.prototype);
+        if (!prototype) {
+            std::fprintf(stderr,
+                         "tessaly: no prototype '%s' (tessaly --prototype list names them)\n",
+                         options.prototype.c_str());
+            return 2;
+        }
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -165,13 +186,26 @@ int Run(const Options& options) {
         engine::World world;
         world.AddHook(engine::FramePhase::EndOfFrame,
                       [&] { audio->Update(world.time().unscaledDeltaTime); });
-        screens::RegisterGameScenes(world);
+        world.System<engine::AudioOutput>().Use(audio.get());
         engine::GameObject* keeper = world.CreateGameObject("AppServices");
         keeper->AddComponent<SaveOnPauseAndQuit>();
         world.DontDestroyOnLoad(keeper);
-        world.LoadSceneNow(screens::FirstScene());
+        engine::WindowSettings window;
+        if (prototype) {
+            // A prototype runs alone, on its own scene table.
+            window.title = "Tessaly: " + prototype->name;
+            window.width = prototype->windowWidth;
+            window.height = prototype->windowHeight;
+            engine::Screen::SetSize(window.width, window.height);
+            world.UseSceneTable(prototype->scenes());
+            world.LoadSceneNow(world.sceneTable().entries().front().name);
+        } else {
+            screens::RegisterGameScenes(world);
+            world.LoadSceneNow(screens::FirstScene());
+        }
 
-        code = options.headless ? RunHeadless(world, options) : RunWindow(world, fonts, options);
+        code = options.headless ? RunHeadless(world, options)
+                                : RunWindow(world, fonts, options, window);
         world.Quit();
     }
     SoundManager::UseBackend(nullptr);

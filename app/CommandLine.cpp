@@ -30,7 +30,10 @@ std::string UsageText() {
            "  --screenshot FILE    write a PNG of the last frame to FILE\n"
            "  --config-host URL    fetch the remote configuration from URL\n"
            "                       (https, or http on a loopback address)\n"
-           "  --content-dir DIR    load the game's resources from DIR\n";
+           "  --content-dir DIR    load the game's resources from DIR\n"
+           "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
+           "                       (--prototype list prints the names); works with --headless,\n"
+           "                       --frames, --screenshot and --data-dir\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -67,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.configHost)) return result;
         } else if (arg == "--content-dir") {
             if (!value(&o.contentDir)) return result;
+        } else if (arg == "--prototype") {
+            if (!value(&o.prototype)) return result;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

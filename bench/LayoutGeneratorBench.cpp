@@ -36,7 +36,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/res/Resources.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/data/LevelData.h"
 #include "state/data/StringZipExtensions.h"
 
@@ -91,7 +91,7 @@ const std::vector<WordLevel>& Levels() {
 int LetterCount(const Words& words) {
     int letters = 0;
     for (const std::string& word : words)
-        letters += static_cast<int>(engine::Utf8::Length(word));
+        letters += static_cast<int>(engine::Graphemes::Count(word));
     return letters;
 }
 

@@ -9,7 +9,7 @@
 
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Log.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void BlockLayoutGenerator::StartLevel(const std::vector<std::string>& words,
                                       const BoardSize& size) {
     split_.resize(words.size());
     for (size_t i = 0; i < words.size(); ++i)
-        split_[i] = engine::Utf8::Split(words[i]);
+        split_[i] = engine::Graphemes::Split(words[i]);
     StartLevelLetters(split_, size);
 }
 

@@ -61,7 +61,7 @@ class BlockLayoutGenerator {
     // each already split into its letters, and the board in use. Clears
     // SkipCheckoutOtherWord. Touches no heap memory.
     void StartLevelLetters(const WordLetters& words, const BoardSize& size);
-    // The same with whole words, split into code points here.
+    // The same with whole words, split into letters (grapheme clusters) here.
     void StartLevel(const std::vector<std::string>& words, const BoardSize& size);
     void StartLevel(const WordLevel& level, const BoardSize& size) {
         StartLevel(level.puzzleItems, size);

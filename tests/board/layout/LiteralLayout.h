@@ -10,7 +10,7 @@
 
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Random.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace layout_test {
 
@@ -48,7 +48,7 @@ class LiteralLayout {
     LiteralLayout(const std::vector<std::string>& words, int rows, int columns)
         : rows_(rows), columns_(columns) {
         for (const std::string& word : words)
-            letters_.push_back(engine::Utf8::Split(word));
+            letters_.push_back(engine::Graphemes::Split(word));
     }
 
     // One acceptable layout, on a fresh graph, with no time limit.
