@@ -513,7 +513,8 @@ void BlockLayoutGenerator::Store(LetterMap& map) const {
             if (cell.kind != Kind::Taken) {
                 vertex.Free();
             } else if (cell.pos != LayoutGrid::kNone) {
-                vertex.Take(letters_.Text(cell.pos), cell.owner, letters_.IndexInWord(cell.pos));
+                vertex.Take(letters_.Text(cell.pos), letters_.Code(cell.pos), cell.owner,
+                            letters_.IndexInWord(cell.pos));
             }
         }
     }
@@ -527,7 +528,8 @@ void BlockLayoutGenerator::Store(const LayoutGrid& grid, LetterMap& map) const {
             LetterVertex& vertex = map.At(row, column);
             vertex.containDiretions = ToList(cell.directions);
             if (cell.kind == Kind::Taken && cell.pos != LayoutGrid::kNone)
-                vertex.Take(letters_.Text(cell.pos), cell.owner, letters_.IndexInWord(cell.pos));
+                vertex.Take(letters_.Text(cell.pos), letters_.Code(cell.pos), cell.owner,
+                            letters_.IndexInWord(cell.pos));
         }
     }
 }

@@ -47,3 +47,11 @@ void LetterVertex::Take(std::string_view text, int wordBelong, int wordIndexInWo
     belongIndex = wordBelong;
     wordIndex = wordIndexInWord;
 }
+
+void LetterVertex::Take(std::string_view text, char32_t code, int wordBelong, int wordIndexInWord) {
+    letter.assign(text);
+    letterCode = code;
+    isRechable = false;
+    belongIndex = wordBelong;
+    wordIndex = wordIndexInWord;
+}

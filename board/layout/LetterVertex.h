@@ -66,6 +66,9 @@ class LetterVertex {
     // Puts letter `wordIndexInWord` of word `wordBelong` into the cell
     // (letterCode follows the text). Fill cells through it.
     void Take(std::string_view text, int wordBelong, int wordIndexInWord);
+    // The same with the letter's number already known (it must be
+    // engine::Graphemes::Code of the text).
+    void Take(std::string_view text, char32_t code, int wordBelong, int wordIndexInWord);
     // Gives the cell back during a walk (letter and owner cleared; the
     // directions already taken out of it are kept).
     void Free() {

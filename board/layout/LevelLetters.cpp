@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/Graphemes.h"
+#include "platform/text/Utf8.h"
+
 namespace {
 
 // Room for the texts of a level's distinct letters; longer texts still fit
 // (the buffer grows), only then touching the heap during a level start.
 constexpr size_t kTextRoom = 2048;
+
+// The number of a letter as the text layer gives it; a letter of one code
+// point is that code point, found here without the text layer's work.
+char32_t CodeOf(std::string_view letter) {
+    if (letter.empty()) return 0;
+    size_t pos = 0;
+    const char32_t first = engine::Utf8::DecodeNext(letter, pos);
+    if (pos == letter.size() && first != engine::Utf8::kReplacement) return first;
+    return engine::Graphemes::Code(letter);
+}
 
 }  // namespace
 
@@ -111,5 +124,6 @@ uint8_t LevelLetters::Intern(std::string_view text) {
     textStart_[distinct_] = static_cast<uint32_t>(texts_.size());
     textLength_[distinct_] = static_cast<uint16_t>(std::min<size_t>(text.size(), UINT16_MAX));
     texts_.append(text.substr(0, textLength_[distinct_]));
+    codes_[distinct_] = CodeOf(text);
     return static_cast<uint8_t>(distinct_++);
 }

@@ -6,7 +6,8 @@
 //
 // Storage is fixed (the largest board holds LetterMap::kCells letters), so
 // taking a level touches the heap only for letter texts longer than the room
-// reserved for them.
+// reserved for them, and for letters of more than one code point (whose
+// number the text layer keeps).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,8 @@ class LevelLetters {
     int IndexInWord(int pos) const { return pos - wordStart_[word_[pos]]; }
     uint8_t Letter(int pos) const { return letter_[pos]; }
     std::string_view Text(int pos) const;
+    // The letter's number (engine::Graphemes::Code), found once per letter.
+    char32_t Code(int pos) const { return codes_[letter_[pos]]; }
     // Positions as bits, indexed by any uint8_t position (kNone included).
     using PositionSet = std::array<uint64_t, 4>;
     static unsigned Has(const PositionSet& set, uint8_t pos) {
@@ -78,6 +81,7 @@ class LevelLetters {
     // Distinct letters: their texts one after the other in texts_.
     std::array<uint32_t, kMostLetters> textStart_{};
     std::array<uint16_t, kMostLetters> textLength_{};
+    std::array<char32_t, kMostLetters> codes_{};
     std::array<uint8_t, 256> byByte_{};  // the id of each one-byte letter
     std::string texts_;
 };
