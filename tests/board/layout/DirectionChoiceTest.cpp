@@ -55,7 +55,7 @@ Distribution Literal(const std::vector<int>& entries, int direction, unsigned op
     return Enumerate([&](auto& pick) {
         std::vector<int> d = entries;
         const int b = layout_test::LiteralDirection(
-            d, direction, turn, [open](int b) { return ((open >> b) & 1u) != 0; }, pick);
+            d, direction, turn, [open](int way) { return ((open >> way) & 1u) != 0; }, pick);
         return Outcome{b, CountsOf(d)};
     });
 }

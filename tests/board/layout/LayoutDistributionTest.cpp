@@ -110,6 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Free cells left over, a longer word that turns, repeats.
         DistributionCase{"FreeCellsAndTurns", {"ABCA", "DB", "CD"}, 3, 3},
         DistributionCase{"LongWords", {"ABCDE", "FGHIJ", "KL"}, 3, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -128,7 +128,8 @@ class LiteralLayout {
         std::vector<int> d(cell.containDiretions.begin(), cell.containDiretions.end());
         const int b = LiteralDirection(
             d, direction, t <= 9,
-            [&](int b) { return n[b] != nullptr && n[b]->isRechable && InBoard(n[b]); }, Draw);
+            [&](int way) { return n[way] != nullptr && n[way]->isRechable && InBoard(n[way]); },
+            Draw);
         cell.containDiretions.clear();
         for (int entry : d)
             cell.containDiretions.push_back(entry);
