@@ -6,8 +6,9 @@
 // "WORD;WORD---Name"; position order - 1 of allLevelsData holds level `order`.
 // A line without "---" is skipped with a logged error and the following lines
 // keep consecutive orders. Empty words (a trailing or doubled ";") are dropped
-// with a logged warning, since no block can hold them. A language without a level file (or with no usable
-// line) falls back to the English levels with a logged warning.
+// with a logged warning, since no block can hold them. A language without a
+// level file (or with no usable line) falls back to the English levels with a
+// logged warning.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ class LevelData : public SingleInstance<LevelData> {
 
     // The levels of a level text, skipping (and logging) malformed lines.
     static std::vector<WordLevel> ParseLevels(std::string_view text);
-
-  private:
-    void ReadLevels(const std::string& path, const std::optional<std::string>& text);
+    // The levels of the packed level file at a resource path; empty (with a
+    // logged error) when it cannot be read, also for want of memory.
+    static std::vector<WordLevel> LoadLevels(const std::string& path);
 };

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "platform/text/Utf8.h"
@@ -39,6 +41,19 @@ std::string ToLatin1(std::string_view text) {
     return out;
 }
 
+// The unpacked size that the last gzip member's trailer states (modulo
+// 2^32), as a first guess of the room the text needs; never more than
+// deflate can expand the bytes to (about 1032 to 1).
+size_t SizeHint(const uint8_t* data, size_t size) {
+    constexpr size_t kMostExpansion = 1032;
+    if (size < 18) return 0;
+    const uint8_t* trailer = data + size - 4;
+    const size_t stated = static_cast<size_t>(trailer[0]) | static_cast<size_t>(trailer[1]) << 8 |
+                          static_cast<size_t>(trailer[2]) << 16 |
+                          static_cast<size_t>(trailer[3]) << 24;
+    return std::min(stated, size * kMostExpansion);
+}
+
 }  // namespace
 
 StringZipExtensions::InflateResult StringZipExtensions::Inflate(const uint8_t* data, size_t size,
@@ -49,29 +64,37 @@ StringZipExtensions::InflateResult StringZipExtensions::Inflate(const uint8_t* d
     if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) return InflateResult::Damaged;
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    std::array<uint8_t, kInflateChunk> buffer;
+    // Straight into `out`, from the trailer's guess, growing when it was
+    // short; never more room than one byte past the limit, so that a stream
+    // that passes it shows without costing more.
+    const size_t most = limit + 1;
+    out.resize(std::min(std::max(SizeHint(data, size), kInflateChunk), most));
+    size_t produced = 0;
     InflateResult result = InflateResult::Ok;
     while (result == InflateResult::Ok) {
-        zs.next_out = buffer.data();
-        zs.avail_out = static_cast<uInt>(buffer.size());
+        if (produced == out.size()) out.resize(std::min(out.size() * 2, most));
+        const size_t room = std::min<size_t>(out.size() - produced, UINT32_MAX);
+        zs.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+        zs.avail_out = static_cast<uInt>(room);
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        const size_t produced = buffer.size() - zs.avail_out;
-        if (produced > limit - out.size()) {
+        produced += room - zs.avail_out;
+        if (produced > limit) {
             result = InflateResult::TooLarge;
-            break;
-        }
-        out.append(reinterpret_cast<const char*>(buffer.data()), produced);
-        if (rc == Z_STREAM_END) {
+        } else if (rc == Z_STREAM_END) {
             if (zs.avail_in == 0) break;
             const bool next = StartsGzipMember(zs.next_in, zs.avail_in) && inflateReset(&zs) == Z_OK;
             if (!next) result = InflateResult::Damaged;
-            continue;
+        } else if (rc != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) {
+            // Out of input before the end of the member: truncated.
+            result = InflateResult::Damaged;
         }
-        // Out of input before the end of the member: truncated.
-        if (rc != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) result = InflateResult::Damaged;
     }
     inflateEnd(&zs);
-    if (result != InflateResult::Ok) std::string().swap(out);
+    if (result != InflateResult::Ok) {
+        std::string().swap(out);
+        return result;
+    }
+    out.resize(produced);
     return result;
 }
 

@@ -27,9 +27,9 @@ std::filesystem::path TemporaryFolder() {
     return made ? std::filesystem::path(made) : std::filesystem::path();
 }
 
-// What a progress file says of the last words: the total of the last word
-// found and saved, and of the word being dragged after it (the same when
-// none was).
+// What a progress file says of the last words: the progress the player last
+// saw saved (a word found, or the words a resumed level showed), and that of
+// the word being dragged after it (the same when none was).
 struct Recorded {
     long found = 0;
     long tried = 0;
@@ -45,7 +45,7 @@ Recorded LastProgress(const std::filesystem::path& file) {
         int level = 0, word = 0;
         long total = 0;
         if (!(fields >> kind >> level >> word >> total)) continue;
-        if (kind == "found") recorded.found = recorded.tried = total;
+        if (kind == "found" || kind == "at") recorded.found = recorded.tried = total;
         if (kind == "try") recorded.tried = total;
     }
     return recorded;

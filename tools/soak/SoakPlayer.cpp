@@ -94,6 +94,7 @@ bool SoakPlayer::PlayLevel(const WordLevel& level) {
     int found = 0;
     for (int w = 0; w < words; ++w)
         found += session_.WordFound(w) ? 1 : 0;
+    report_.At(level.order, found, ProgressTotal(level.order, found));
     for (int w = 0; w < words; ++w) {
         if (session_.WordFound(w)) continue;
         const long total = ProgressTotal(level.order, found + 1);

@@ -37,6 +37,11 @@ void SoakReport::LevelStart(int level, double milliseconds) {
     Line(buffer);
 }
 
+void SoakReport::At(int level, int found, long total) {
+    Line("at " + std::to_string(level) + " " + std::to_string(found) + " " +
+         std::to_string(total));
+}
+
 void SoakReport::Trying(int level, int word, long total) {
     Line("try " + std::to_string(level) + " " + std::to_string(word) + " " +
          std::to_string(total));

@@ -3,6 +3,8 @@
 // killed run leaves every line it reached, and a summary at the end.
 //
 //   start <level> <ms>              the level's start (the frame that laid it out)
+//   at <level> <found> <total>      the words already found when the level
+//                                   starts (a resumed level), and the progress
 //   try <level> <word> <total>      a word about to be dragged; total is the
 //                                   progress once it is found
 //   found <level> <word> <total>    a word found and saved; total counts every
@@ -24,6 +26,7 @@ class SoakReport {
     explicit SoakReport(std::FILE* out) : out_(out) {}
 
     void LevelStart(int level, double milliseconds);
+    void At(int level, int found, long total);
     void Trying(int level, int word, long total);
     void Found(int level, int word, long total);
     void Failed(int level, const std::string& reason);
