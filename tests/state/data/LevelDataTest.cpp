@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileCase{"EmptyText", "\r\n\n", {}, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Lines of more than a few dozen words take another way through the reader.
+TEST_F(LevelFileTest, EmptyWordsAreDroppedFromLongLinesToo) {
+    std::string line;
+    std::vector<std::string> words;
+    for (int i = 0; i < 100; ++i) {
+        words.push_back("W" + std::to_string(i));
+        line += words.back() + (i % 10 == 0 ? ";;" : ";");
+    }
+    const auto levels = LevelData::ParseLevels(line + "---Long");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].puzzleItems, words);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log_->Contains("Level line 1 has 11 empty word(s); dropped"));
+}
+
 class LevelDataTest : public state_test::StateFixture {};
 
 TEST_F(LevelDataTest, ReadsTheLevelFileOfTheLanguageWhenCreated) {
