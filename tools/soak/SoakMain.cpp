@@ -63,8 +63,15 @@ bool HasDamagedCopies(const std::filesystem::path& folder) {
 int Check(GameSession& session, const std::filesystem::path& dataDir,
           const std::filesystem::path& progress) {
     const Recorded recorded = LastProgress(progress);
-    if (!session.StartToHome() || !session.EnterPlay()) {
+    if (!session.StartToHome()) {
         std::printf("check FAILED the game does not start\n");
+        return 1;
+    }
+    // The killed run may have been on one of the last levels, which it
+    // reached past the home screen's cap; the check must reach them too.
+    session.MoveLevelCapPastShippedLevels();
+    if (!session.EnterPlay()) {
+        std::printf("check FAILED the game does not enter its level\n");
         return 1;
     }
     const WordLevel* level = session.Level();
