@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
@@ -29,6 +30,10 @@ class LanguageTableTest : public BackgroundControlTest,
 TEST_P(LanguageTableTest, PrefixAndDirection) {
     const LanguageCase& c = GetParam();
     UseLanguage(c.system, c.locale);
+    // The table as it stands when every language ships its own content.
+    const std::string stem = std::string(c.prefix).substr(0, 2);
+    engine::Resources::Put("Data/" + stem + "l", "levels");
+    engine::Resources::Put("Language/" + stem + "t", "{}");
     BackgroundControl::is_ar_language = !c.rightToLeft;
     EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), c.prefix);
     EXPECT_EQ(BackgroundControl::is_ar_language, c.rightToLeft);
@@ -61,6 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"English", "SR", "sr_", false}, LanguageCase{"English", "", "us_", false},
         LanguageCase{"English", "de", "us_", false}, LanguageCase{"Chinese", "zh", "us_", false},
         LanguageCase{"Unknown", "ur", "ur_", true}));
+
+TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRight) {
+    struct Case {
+        const char* name;
+        const char* system;
+        const char* locale;
+        bool ownLevels;
+        bool ownTexts;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"Urdu without content", "English", "ur", false, false, false},
+        {"Persian without content", "English", "fa", false, false, false},
+        {"Urdu with levels only", "English", "ur", true, false, false},
+        {"Urdu with texts only", "English", "ur", false, true, false},
+        {"Urdu with its content", "English", "ur", true, true, true},
+        {"Arabic as shipped", "Arabic", "", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Resources::ClearMemory();
+        engine::Resources::ClearCache();
+        UseLanguage(c.system, c.locale);
+        const std::string stem = BackgroundControl::LanguageStem();
+        if (c.ownLevels) engine::Resources::Put("Data/" + stem + "l", "levels");
+        if (c.ownTexts) engine::Resources::Put("Language/" + stem + "t", "{}");
+        BackgroundControl::GetLanguagePrefix();
+        EXPECT_EQ(BackgroundControl::is_ar_language, c.rightToLeft);
+    }
+    // The prefix itself stays, so the language is still remembered as itself.
+    UseLanguage("English", "ur");
+    EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), "ur_");
+}
 
 TEST_F(BackgroundControlTest, FilePathsUseTheStem) {
     UseLanguage("English", "ur");
