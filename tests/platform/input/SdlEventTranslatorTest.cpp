@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,12 @@ TEST_P(TouchScaleTest, ScalesNormalisedTouchByWindowSize) {
 INSTANTIATE_TEST_SUITE_P(Windows, TouchScaleTest,
                          ::testing::Values(TouchScaleCase{1080, 1920, 0.5f, 0.25f, {540, 480}},
                                            TouchScaleCase{540, 960, 0, 1, {0, 960}},
-                                           TouchScaleCase{800, 600, 1, 0, {800, 0}}));
+                                           TouchScaleCase{800, 600, 1, 0, {800, 0}}),
+    [](const ::testing::TestParamInfo<TouchScaleCase>& info) {
+        const TouchScaleCase& c = info.param;
+        return std::to_string(c.width) + "x" + std::to_string(c.height) + "_at_" +
+               testing_support::NumberName(c.x) + "_" + testing_support::NumberName(c.y);
+    });
 
 TEST_F(SdlTranslatorTest, ResizeChangesTouchScale) {
     translator.SetWindowSize(100, 100);

@@ -8,6 +8,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "support/WorldFixture.h"
+#include "support/CaseNames.h"
 
 using namespace engine;
 using testing_support::WorldFixture;
@@ -99,6 +100,18 @@ TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstFrame) {
 
 // --- loops --------------------------------------------------------------------------
 
+std::string LoopTypeName(LoopType type) {
+    switch (type) {
+        case LoopType::Restart:
+            return "Restart";
+        case LoopType::Yoyo:
+            return "Yoyo";
+        case LoopType::Incremental:
+            return "Incremental";
+    }
+    return "Other";
+}
+
 struct SequenceLoopCase {
     LoopType type;
     double at;
@@ -125,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceLoopCase{LoopType::Incremental, 2.5, 15},
                       SequenceLoopCase{LoopType::Restart, 4.5, 20},
                       SequenceLoopCase{LoopType::Yoyo, 4.5, 0},
-                      SequenceLoopCase{LoopType::Incremental, 4.5, 30}));
+                      SequenceLoopCase{LoopType::Incremental, 4.5, 30}),
+    [](const ::testing::TestParamInfo<SequenceLoopCase>& info) {
+        const SequenceLoopCase& c = info.param;
+        return LoopTypeName(c.type) + "_at_" + testing_support::NumberName(c.at);
+    });
 
 TEST_F(SequenceTest, TimelineCallbacksFireOncePerLoop) {
     int starts = 0, ends = 0, steps = 0;

@@ -10,6 +10,7 @@
 #include "state/progress/GameData.h"
 #include "state/support/StateFixture.h"
 #include "toolkit/utils/ColorUtils.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Russian", "", "ru_", false}, LanguageCase{"Slovak", "", "sk_", false},
         LanguageCase{"Slovenian", "", "sl_", false}, LanguageCase{"Spanish", "", "es_", false},
         LanguageCase{"Swedish", "", "sv_", false}, LanguageCase{"Thai", "", "th_", false},
-        LanguageCase{"Turkish", "", "tr_", false}, LanguageCase{"Ukrainian", "", "uk_", false}));
+        LanguageCase{"Turkish", "", "tr_", false}, LanguageCase{"Ukrainian", "", "uk_", false}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+        return testing_support::CaseName({info.param.system, info.param.locale});
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     DeviceLocale, LanguageTableTest,
@@ -65,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"English", "fa", "fa_", true}, LanguageCase{"English", "hi", "hi_", false},
         LanguageCase{"English", "SR", "sr_", false}, LanguageCase{"English", "", "us_", false},
         LanguageCase{"English", "de", "us_", false}, LanguageCase{"Chinese", "zh", "us_", false},
-        LanguageCase{"Unknown", "ur", "ur_", true}));
+        LanguageCase{"Unknown", "ur", "ur_", true}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+        return testing_support::CaseName({info.param.system, info.param.locale});
+    });
 
 TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRight) {
     struct Case {
@@ -145,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ChapterCase{51, false, 20, 1, 6}, ChapterCase{60, false, 20, 10, 6},
                       ChapterCase{70, true, 20, 20, 6}, ChapterCase{71, false, 20, 1, 7},
                       ChapterCase{90, true, 20, 20, 7}, ChapterCase{1431, false, 20, 1, 5},
-                      ChapterCase{0, false, 5, 0, 0}, ChapterCase{-3, false, 5, -3, 0}));
+                      ChapterCase{0, false, 5, 0, 0}, ChapterCase{-3, false, 5, -3, 0}),
+    [](const ::testing::TestParamInfo<ChapterCase>& info) {
+        return "Level" + testing_support::NumberName(info.param.level);
+    });
 
 TEST_F(BackgroundControlTest, ChapterSeventyWrapsToTheFirstWallpaper) {
     GameConfig::bgindex = -1;
