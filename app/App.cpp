@@ -79,14 +79,8 @@ int RunHeadless(engine::World& world, const Options& options) {
     return 0;
 }
 
-int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options) {
-    // Headless runs draw nothing but the screenshot; this one draws every frame.
-    auto renderer = engine::SdlRenderer::Create(fonts);
-    if (!renderer) {
-        std::fprintf(stderr,
-                     "tessaly: cannot open a window (no display?); run with --headless instead\n");
-        return 1;
-    }
+// Headless runs draw nothing but the screenshot; the window draws every frame.
+int RunWindow(engine::World& world, engine::SdlRenderer* renderer, const Options& options) {
     engine::SdlInputSource input(renderer->Window());
     engine::InputPump pump(world, &input);
     engine::ui::UiRenderer ui(*renderer);
@@ -144,6 +138,19 @@ int Run(const Options& options) {
         // Fonts and the sound device outlive the world whose objects use them.
         engine::FontLibrary fonts;
         engine::ui::UiFonts::Set(&fonts);
+        // The window first: without a display there is nothing more to start.
+        std::unique_ptr<engine::SdlRenderer> renderer;
+        if (!options.headless) {
+            renderer = engine::SdlRenderer::Create(fonts);
+            if (!renderer) {
+                std::fprintf(
+                    stderr,
+                    "tessaly: cannot open a window (no display?); run with --headless instead\n");
+                engine::ui::UiFonts::Set(nullptr);
+                engine::PlayerPrefs::Use(nullptr);
+                return 1;
+            }
+        }
         std::unique_ptr<engine::IAudioBackend> audio;
         if (options.headless) {
             audio = std::make_unique<engine::HeadlessAudioBackend>();
@@ -160,7 +167,8 @@ int Run(const Options& options) {
         world.DontDestroyOnLoad(keeper);
         world.LoadSceneNow(screens::FirstScene());
 
-        code = options.headless ? RunHeadless(world, options) : RunWindow(world, fonts, options);
+        code = options.headless ? RunHeadless(world, options)
+                                 : RunWindow(world, renderer.get(), options);
         world.Quit();
     }
     SoundManager::UseBackend(nullptr);
