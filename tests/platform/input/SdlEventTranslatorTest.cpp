@@ -140,10 +140,20 @@ TEST_F(SdlTranslatorTest, KeysMapEscapeAndBackAndDropRepeats) {
 TEST_F(SdlTranslatorTest, PauseAndResumeAreReportedOncePerChange) {
     auto out = Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED),
                           Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
-                          Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
-    ASSERT_EQ(out.size(), 2u);
+                          Window(SDL_WINDOWEVENT_SHOWN), Window(SDL_WINDOWEVENT_HIDDEN),
+                          Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_SHOWN)});
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].type, InputEventType::Pause);
     EXPECT_EQ(out[1].type, InputEventType::Resume);
+    EXPECT_EQ(out[2].type, InputEventType::Pause);
+    EXPECT_EQ(out[3].type, InputEventType::Resume);
+}
+
+TEST_F(SdlTranslatorTest, LosingTheKeyboardFocusIsNoPause) {
+    // Another window took the focus; this one is still on screen.
+    auto out = Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+                          Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_TRUE(out.empty());
 }
 
 }  // namespace
