@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/GameLog.h"
 
 #include <chrono>
 #include <csignal>
@@ -112,6 +113,7 @@ int RunWindow(engine::World& world, engine::SdlRenderer* renderer, const Options
 int Run(const Options& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    GameLog log(options.verbose);
 
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     const std::filesystem::path dataFolder = ChooseDataFolder(options);
@@ -124,6 +126,7 @@ int Run(const Options& options) {
                      ec.message().c_str());
         return 1;
     }
+    log.UseFolder(dataFolder);
     engine::Log::Info("Data folder: " + dataFolder.string());
 
     engine::SettingsStore store(

@@ -30,7 +30,10 @@ std::string UsageText() {
            "  --screenshot FILE    write a PNG of the last frame to FILE\n"
            "  --config-host URL    fetch the remote configuration from URL\n"
            "                       (https, or http on a loopback address)\n"
-           "  --content-dir DIR    load the game's resources from DIR\n";
+           "  --content-dir DIR    load the game's resources from DIR\n"
+           "  --verbose            show every log line on the console, not only warnings\n"
+           "                       and errors (all of them always go to tessaly.log in\n"
+           "                       the data folder)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -51,6 +54,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--frames") {
             if (!value(&text)) return result;
             long n = 0;

@@ -18,6 +18,9 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.configHost, "http://127.0.0.1:8080");
     EXPECT_EQ(r.options.contentDir, "c");
     EXPECT_FALSE(r.options.help);
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_NE(app::UsageText().find("--verbose"), std::string::npos);
 }
 
 TEST(CommandLineTest, BadInputIsAClearError) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "ProgramRun.h"
 
@@ -17,6 +20,30 @@ TEST(ProgramTest, WithoutADisplayTheWindowSaysSoAndEnds) {
                    {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, 30);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("cannot open a window (no display?)"), std::string::npos) << run.err;
+    std::filesystem::remove_all(data);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ProgramTest, TheConsoleShowsWarningsAndErrorsAndTheLogFileEverything) {
+    const std::filesystem::path data = MakeTempFolder();
+    const ProgramResult quiet =
+        RunProgram({"--headless", "--frames", "60", "--data-dir", data.string()});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+    const std::string log = ReadFile(data / "tessaly.log");
+    EXPECT_NE(log.find("[info] Data folder: " + data.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("[info] GameConfig: "), std::string::npos) << log;
+
+    const ProgramResult verbose =
+        RunProgram({"--headless", "--frames", "60", "--data-dir", data.string(), "--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[info] Data folder: "), std::string::npos) << verbose.err;
+    // The first run's log was moved aside.
+    EXPECT_TRUE(std::filesystem::exists(data / "tessaly.log.1"));
     std::filesystem::remove_all(data);
 }
 
