@@ -32,6 +32,7 @@
 #include "screens/scenes/GameScenes.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
+#include "state/data/WordDictionary.h"
 
 namespace app {
 namespace {
@@ -69,9 +70,20 @@ bool WriteScreenshot(engine::World& world, const std::string& path) {
     return true;
 }
 
+}  // namespace
+
+void WaitForWorkersAtFrameEnd(engine::World& world) {
+    world.AddHook(engine::FramePhase::Render, [] {
+        if (WordDictionary::Instance) WordDictionary::Instance->JoinWorker();
+    });
+}
+
+namespace {
+
 int RunHeadless(engine::World& world, const Options& options) {
     engine::ScriptedInput script;
     engine::InputPump pump(world, &script);
+    WaitForWorkersAtFrameEnd(world);
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);

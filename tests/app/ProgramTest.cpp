@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 
@@ -45,6 +46,24 @@ TEST(ProgramTest, TheConsoleShowsWarningsAndErrorsAndTheLogFileEverything) {
     // The first run's log was moved aside.
     EXPECT_TRUE(std::filesystem::exists(data / "tessaly.log.1"));
     std::filesystem::remove_all(data);
+}
+
+TEST(ProgramTest, IdenticalHeadlessRunsDrawIdenticalScreenshots) {
+    // Each run starts afresh; the interface texts' worker finishes at its own
+    // pace in each, and the pictures must not depend on it.
+    std::vector<std::string> pictures;
+    for (int run = 0; run < 3; ++run) {
+        const std::filesystem::path data = MakeTempFolder();
+        const std::filesystem::path shot = data / "shot.png";
+        const ProgramResult result = RunProgram({"--headless", "--frames", "400", "--data-dir",
+                                                 data.string(), "--screenshot", shot.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        pictures.push_back(ReadFile(shot));
+        ASSERT_FALSE(pictures.back().empty());
+        std::filesystem::remove_all(data);
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+    EXPECT_TRUE(pictures[0] == pictures[2]);
 }
 
 }  // namespace
