@@ -165,6 +165,9 @@ int Run(const Options& options) {
                 engine::PlayerPrefs::Use(nullptr);
                 return 1;
             }
+            // The scenes are laid out for the window from their first frame.
+            const engine::Vector2 size = renderer->DrawableSize();
+            engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         }
         std::unique_ptr<engine::IAudioBackend> audio;
         if (options.headless) {

@@ -8,6 +8,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "toolkit/scaling/CanvasMatch.h"
 
 namespace scene_kit {
 
@@ -23,6 +24,8 @@ engine::GameObject* RootCanvas(engine::World& world, const std::string& name, in
     auto* scaler = object->AddComponent<engine::ui::CanvasScaler>();
     scaler->SetReferenceResolution({kDesignWidth, kDesignHeight});
     scaler->SetMatchWidthOrHeight(1);
+    // Narrow screens follow the width, so nothing is cut off at the sides.
+    object->AddComponent<CanvasMatch>();
     object->AddComponent<engine::ui::CanvasGroup>();
     object->AddComponent<engine::ui::GraphicRaycaster>();
     return object;

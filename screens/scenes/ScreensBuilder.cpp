@@ -126,7 +126,8 @@ void BuildPlay(engine::World& world, Built& built) {
     play->AddComponent<MatchedWordHandler>();
     auto* view = play->AddComponent<PlayGameView>();
 
-    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -200}, {600, 100});
+    // The level bar keeps clear of the map button on its left (40 to 240).
+    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -200}, {520, 100});
     scene_kit::AddImage(title, kPanel, false);
     engine::GameObject* caption = scene_kit::Fill(title, "Text");
     scene_kit::AddText(caption, "", 60);

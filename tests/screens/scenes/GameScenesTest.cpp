@@ -12,12 +12,14 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputPump.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/loading/Loading.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "state/config/GameConfig.h"
+#include "state/data/LevelData.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -280,6 +282,132 @@ TEST_F(GameScenesTest, HomeLooksTheSameAfterAVisitToThePlayScreen) {
         engine::GameObject* button = Find(name);
         auto* animatable = button ? button->GetComponent<UIViewAnimatableButton>() : nullptr;
         if (animatable) EXPECT_FALSE(animatable->didEnter) << name;
+    }
+}
+
+// The screens over every window shape from a tall phone (9:21) to a
+// landscape 4:3 window, with the level of the widest board in the content.
+class WindowShapeTest : public GameScenesTest {
+  protected:
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+
+    static Box BoxOf(const engine::GameObject* object) {
+        engine::Vector2 c[4];
+        object->transform()->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    static bool OnScreen(const Box& b) {
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        return b.x0 >= -0.5f && b.y0 >= -0.5f && b.x1 <= w + 0.5f && b.y1 <= h + 0.5f;
+    }
+    static bool Overlap(const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    }
+
+    // Every button shown under `roots`: on the screen and clear of each other.
+    void ExpectButtonsFit(const std::vector<const char*>& roots) {
+        std::vector<std::pair<std::string, Box>> shown;
+        for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
+            engine::GameObject* object = button->gameObject();
+            if (!object->activeInHierarchy()) continue;
+            const std::string path = PathOf(object);
+            bool under = false;
+            for (const char* root : roots)
+                under = under || path.rfind(std::string(root) + "/", 0) == 0;
+            if (!under) continue;
+            shown.emplace_back(path, BoxOf(object));
+        }
+        ASSERT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(OnScreen(shown[i].second)) << shown[i].first;
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " and " << shown[j].first;
+            }
+        }
+    }
+
+    static std::string PathOf(const engine::GameObject* object) {
+        std::string path = object->name();
+        for (const engine::Transform* t = object->transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+
+    // The order of the level with the most letters, short of the last levels
+    // (the home button does not start those).
+    static int WidestLevel() {
+        const LevelData* levels = LevelData::Instance;
+        int best = 1;
+        size_t most = 0;
+        for (int order = 1; order + 2 < levels->LevelCount(); ++order) {
+            size_t letters = 0;
+            for (const std::string& word : levels->LevelAt(order)->puzzleItems)
+                letters += word.size();
+            if (letters > most) {
+                most = letters;
+                best = order;
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(WindowShapeTest, EveryScreenFitsEveryWindowShape) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    const Shape shapes[] = {{"9:21", 405, 945},  {"9:20", 405, 900},  {"9:16", 540, 960},
+                            {"10:16", 600, 960}, {"3:4", 720, 960},   {"1:1", 900, 900},
+                            {"4:3", 1280, 960}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        pump_.reset();
+        world_.reset();
+        RestartStore();
+        store().DeleteAll();
+        world_ = std::make_unique<engine::World>();
+        pump_ = std::make_unique<engine::InputPump>(world(), &input_);
+        engine::Screen::SetSize(shape.width, shape.height);
+        screens::RegisterGameScenes(world());
+        world().LoadSceneNow(screens::kMainScene);
+        ASSERT_TRUE(
+            RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+        Advance(2);
+        Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+        Advance(1);
+        EXPECT_TRUE(OnScreen(BoxOf(Find("Home/LevelText"))));
+        ExpectButtonsFit({"Home", "HUD"});
+
+        GameData::Instance->SetUnlockLevel(WidestLevel());
+        Click(Find("Home/PlayBtn"));
+        Advance(2);
+        ASSERT_EQ(Presented(), SceneType::GamePlay);
+        WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
+        ASSERT_NE(board, nullptr);
+        ASSERT_GE(WordBlocksLetterLayout::curWidth, 8);
+        int blocks = 0;
+        for (const auto& [word, letters] : board->wordLayoutDic) {
+            for (const WordBlocksLetter* block : letters) {
+                ++blocks;
+                EXPECT_TRUE(OnScreen(BoxOf(block->gameObject()))) << block->Letter();
+            }
+        }
+        EXPECT_GT(blocks, 0);
+        const Box title = BoxOf(Find("Play/Title"));
+        EXPECT_TRUE(OnScreen(title));
+        EXPECT_FALSE(Overlap(title, BoxOf(Find("Play/ChapterBtn"))));
+        ExpectButtonsFit({"Play", "HUD"});
+
+        ApplicationSceneManager::Instance->SwitchToCompleteGameScene();
+        Advance(2.5);
+        ASSERT_EQ(Presented(), SceneType::GameComplete);
+        EXPECT_TRUE(OnScreen(BoxOf(Find("Complete/Title"))));
+        ExpectButtonsFit({"Complete", "HUD"});
     }
 }
 
