@@ -19,6 +19,22 @@ namespace scene_kit {
 inline constexpr float kDesignWidth = 1080;
 inline constexpr float kDesignHeight = 1920;
 
+// Captions of the placeholder buttons that stand for their pictures. Symbols,
+// not words: every word on the screens comes from the interface texts of the
+// language in play.
+inline constexpr const char* kInviteGlyph = "\u2709";   // envelope
+inline constexpr const char* kSettingsGlyph = "\u2699"; // gear
+inline constexpr const char* kBackGlyph = "\u25c0";     // left triangle
+inline constexpr const char* kShuffleGlyph = "\u21c4";  // two arrows
+inline constexpr const char* kHintGlyph = "?";
+inline constexpr const char* kVideoGlyph = "\u25b6";    // play triangle
+inline constexpr const char* kBonusGlyph = "\u2605";    // star
+inline constexpr const char* kFanGlyph = "\u224b";      // wind
+inline constexpr const char* kMapGlyph = "\u2630";      // list
+inline constexpr const char* kLevelsGlyph = "\u25a6";   // grid
+inline constexpr const char* kCloseGlyph = "\u2715";    // cross
+inline constexpr const char* kDictionaryGlyph = "Aa";
+
 // A root canvas scaled from the design size, with a canvas group and a raycaster.
 engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder);
 

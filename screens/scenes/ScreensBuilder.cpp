@@ -6,6 +6,7 @@
 #include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "platform/engine/World.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,8 @@
 #include "screens/complete/NextBtn.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
+#include "screens/home/InterfaceTextLabel.h"
+#include "screens/home/ScreenTexts.h"
 #include "screens/home/StarBtn.h"
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
@@ -26,13 +29,18 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
 #include "screens/shell/SelectLevelViewController.h"
+#include "state/config/GameConfig.h"
 #include "state/lang/BackgroundControl.h"
+#include "state/progress/ConfigAccess.h"
 #include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
 
 namespace screens::main_scene {
 namespace {
 
 using scene_kit::Hex;
+using scene_kit::kFanGlyph;
+using scene_kit::kLevelsGlyph;
+using scene_kit::kMapGlyph;
 
 const engine::Color kDark = Hex(0x1d2b3a);
 const engine::Color kPanel = Hex(0x000000, 0.25f);
@@ -54,6 +62,22 @@ engine::GameObject* TextAt(engine::GameObject* parent, const std::string& name,
     engine::GameObject* object = scene_kit::Rect(parent, name, anchor, position, size);
     scene_kit::AddText(object, text, fontSize, color);
     return object;
+}
+
+// The text on `object` shows an interface text of the language in play.
+void Localise(engine::GameObject* object, InterfaceTexts::Text InterfaceTexts::*member) {
+    object->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(member);
+}
+
+// "Collect {0}" with the chapter reward, once the texts and the
+// configuration are in; a right-to-left language reads the shaped label, a
+// space, then the number.
+std::optional<std::string> CollectRewardText() {
+    const std::optional<std::string> label = screen_texts::Find(&InterfaceTexts::language_collect_x);
+    if (!label || !GameConfig::Instance || !GameConfig::Instance->Ready) return std::nullopt;
+    const std::string coins = engine::NumberText::ToText(ConfigAccess::Values().ChapterRewardCoins);
+    if (BackgroundControl::is_ar_language) return screen_texts::Shaped(*label) + " " + coins;
+    return engine::Format(*label, coins);
 }
 
 template <class Controller>
@@ -104,11 +128,12 @@ void BuildHome(engine::World& world, Built& built) {
 
     auto* manager = home->AddComponent<HomeViewManager>();
     engine::ui::Button* play =
-        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "PLAY",
+        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "",
                           manager, [manager] { manager->Play(); });
     manager->playBtn = play->gameObject()->id();
+    // The caption ("Play", "Level 12", "Coming soon") is the play button's label.
     manager->LevelText =
-        TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -420}, {800, 100}, "", 64)->id();
+        TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -250}, {540, 200}, "", 72)->id();
 
     auto* controller = built.controllers->AddComponent<HomeViewController>();
     BindCanvas(controller, home);
@@ -170,13 +195,13 @@ void BuildPlay(engine::World& world, Built& built) {
     note->content = scene_kit::Fill(toast, "Text")->id();
     scene_kit::AddText(world.Get(note->content), "", 48);
 
-    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, "MAP", view,
+    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, kMapGlyph, view,
                       [view] { view->SelectChapter(); });
     auto* controller = built.controllers->AddComponent<PlayGameViewController>();
     BindCanvas(controller, play);
     // Its click goes to the interface root (BuildHud).
     engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 1}, {-40, -440}, {200, 100},
-                                                kAccent, "FAN", nullptr, nullptr);
+                                                kAccent, kFanGlyph, nullptr, nullptr);
     built.fanButton = fan->gameObject();
 }
 
@@ -190,7 +215,8 @@ void BuildComplete(engine::World& world, Built& built) {
     engine::GameObject* title =
         scene_kit::Rect(complete, "Title", {0.5f, 1}, {0, -580}, {940, 180});
     scene_kit::AddImage(title, kPanel, false);
-    scene_kit::Label(title, "Text", "LEVEL COMPLETE", 96);
+    Localise(scene_kit::Label(title, "Text", "", 96)->gameObject(),
+             &InterfaceTexts::language_congratulation);
     engine::GameObject* progress =
         scene_kit::Rect(complete, "Progress", {0.5f, 0.5f}, {0, 60}, {800, 160});
     auto* chapter = progress->AddComponent<CompletedLevelProgress>();
@@ -205,7 +231,8 @@ void BuildComplete(engine::World& world, Built& built) {
         scene_kit::Rect(progress, "Badge", {0.5f, 0.5f}, {0, 0}, {600, 140});
     scene_kit::AddImage(badge, kAccent, false);
     engine::GameObject* badgeText = scene_kit::Fill(badge, "Text");
-    scene_kit::AddText(badgeText, "CHAPTER COMPLETE", 60);
+    scene_kit::AddText(badgeText, "", 60);
+    Localise(badgeText, &InterfaceTexts::language_chapter_complete);
     badge->SetActive(false);
     chapter->seriesNameProgressText = count->id();
     chapter->progressFillImage = fill->id();
@@ -214,16 +241,19 @@ void BuildComplete(engine::World& world, Built& built) {
     chapter->seriesCompletedText = badgeText->id();
 
     engine::GameObject* words =
-        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -160}, {900, 120}, "WELL DONE!", 72);
+        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -160}, {900, 120}, "", 72);
+    Localise(words, &InterfaceTexts::language_brilliance);
     engine::ui::Button* next =
         scene_kit::Button(complete, "NextBtn", {0.5f, 0.5f}, {0, -400}, {560, 200}, kGreen, "",
                           view, [view] { view->Continue(); });
     engine::GameObject* nextObject = next->gameObject();
     auto* nextBtn = nextObject->AddComponent<NextBtn>();
     engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");
-    scene_kit::AddText(nextFace, "NEXT", 72);
+    scene_kit::AddText(nextFace, "", 72);
+    Localise(nextFace, &InterfaceTexts::language_next);
     engine::GameObject* collectFace = scene_kit::Fill(nextObject, "Collect");
-    scene_kit::AddText(collectFace, "COLLECT", 72);
+    scene_kit::AddText(collectFace, "", 72);
+    collectFace->AddComponent<InterfaceTextLabel>()->compose = CollectRewardText;
     collectFace->SetActive(false);
     nextBtn->nextTextObj = nextFace->id();
     nextBtn->collectObj = collectFace->id();
@@ -242,12 +272,12 @@ void BuildComplete(engine::World& world, Built& built) {
 
 void BuildSelectScreens(engine::World& world, Built& built) {
     engine::GameObject* level = Screen(world, "LevelSelect", false);
-    scene_kit::Label(level, "Text", "LEVELS", 96);
+    scene_kit::Label(level, "Text", kLevelsGlyph, 160);
     built.levelSelect = level;
     BindCanvas(built.controllers->AddComponent<SelectLevelViewController>(), level);
 
     engine::GameObject* chapter = Screen(world, "ChapterSelect", false);
-    scene_kit::Label(chapter, "Text", "CHAPTERS", 96);
+    scene_kit::Label(chapter, "Text", kMapGlyph, 160);
     built.chapterSelect = chapter;
     BindCanvas(built.controllers->AddComponent<SelectChapterViewController>(), chapter);
 }

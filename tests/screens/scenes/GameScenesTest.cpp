@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputPump.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -409,6 +412,84 @@ TEST_F(WindowShapeTest, EveryScreenFitsEveryWindowShape) {
         EXPECT_TRUE(OnScreen(BoxOf(Find("Complete/Title"))));
         ExpectButtonsFit({"Complete", "HUD"});
     }
+}
+
+// Every word on the screens is an interface text of the language in play
+// (here French), the level's own content, or the game's name.
+class ScreenWordsTest : public GameScenesTest {
+  protected:
+    void SetUp() override {
+        GameScenesTest::SetUp();
+        BackgroundControl::SystemLanguageSource = [] { return std::string("French"); };
+    }
+
+    // Letters of the alphabets of the content, not symbols (U+2000 and up).
+    static bool HasLetters(const std::string& text) {
+        for (const char32_t c : engine::Utf8::Decode(text)) {
+            if (c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0 : c >= 0xc0 && c < 0x2000) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The shown texts that are none of the allowed ones.
+    std::vector<std::string> ForeignTexts() {
+        const auto texts = GameData::Texts();
+        std::vector<std::string> allowed = {"TESSALY"};
+        for (const InterfaceTexts::FileEntry& entry : InterfaceTexts::FileEntries()) {
+            if (const auto& text = (*texts).*entry.text) allowed.push_back(*text);
+        }
+        const WordLevel* level = GameInfoHolder::Instance->currentLevel();
+        if (level) {
+            allowed.push_back(level->LevelName);
+            for (const std::string& word : level->puzzleItems) {
+                for (const std::string& letter : engine::Utf8::Split(word))
+                    allowed.push_back(letter);
+            }
+        }
+        const std::string levelX = texts->language_level_x.value_or("");
+        std::vector<std::string> foreign;
+        for (engine::ui::Text* text : world().FindObjectsOfType<engine::ui::Text>()) {
+            if (!text->gameObject()->activeInHierarchy() || !HasLetters(text->text)) continue;
+            if (std::find(allowed.begin(), allowed.end(), text->text) != allowed.end()) continue;
+            // A caption made from a text with a number in it ("Niveau {0}", "{0} pièces").
+            bool formatted = false;
+            for (const std::string& pattern : allowed) {
+                const size_t hole = pattern.find("{0}");
+                if (hole == std::string::npos) continue;
+                const std::string& t = text->text;
+                const std::string head = pattern.substr(0, hole), tail = pattern.substr(hole + 3);
+                formatted = formatted ||
+                            (t.size() > head.size() + tail.size() && t.rfind(head, 0) == 0 &&
+                             t.compare(t.size() - tail.size(), tail.size(), tail) == 0);
+            }
+            if (!formatted) foreign.push_back(text->text);
+        }
+        return foreign;
+    }
+};
+
+TEST_F(ScreenWordsTest, EveryWordShownIsOfTheLanguageInPlay) {
+    world().LoadSceneNow(screens::kMainScene);
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    Advance(2);
+    ASSERT_EQ(*GameData::Texts()->language_play, "Jouer");
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "home with the daily reward";
+    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+    Advance(1);
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "home";
+    EXPECT_EQ(Find("Home/LevelText")->GetComponent<engine::ui::Text>()->text, "Jouer");
+    Click(Find("Home/PlayBtn"));
+    Advance(2);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "play";
+    PlayCurrentLevel();
+    ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GameComplete; }, 5));
+    Advance(2.5);
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "level complete";
+    EXPECT_EQ(Find("Complete/NextBtn/Next")->GetComponent<engine::ui::Text>()->text,
+              *GameData::Texts()->language_next);
 }
 
 }  // namespace
