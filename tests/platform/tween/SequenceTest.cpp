@@ -100,18 +100,6 @@ TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstFrame) {
 
 // --- loops --------------------------------------------------------------------------
 
-std::string LoopTypeName(LoopType type) {
-    switch (type) {
-        case LoopType::Restart:
-            return "Restart";
-        case LoopType::Yoyo:
-            return "Yoyo";
-        case LoopType::Incremental:
-            return "Incremental";
-    }
-    return "Other";
-}
-
 struct SequenceLoopCase {
     LoopType type;
     double at;
@@ -141,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceLoopCase{LoopType::Incremental, 4.5, 30}),
     [](const ::testing::TestParamInfo<SequenceLoopCase>& info) {
         const SequenceLoopCase& c = info.param;
-        return LoopTypeName(c.type) + "_at_" + testing_support::NumberName(c.at);
+        return std::string(LoopTypeName(c.type)) + "_at_" + testing_support::NumberName(c.at);
     });
 
 TEST_F(SequenceTest, TimelineCallbacksFireOncePerLoop) {

@@ -105,18 +105,6 @@ TEST_F(TweenTest, ElapsedAndDurationCountLoopsButNotTheDelay) {
 
 // --- loops -----------------------------------------------------------------------
 
-std::string LoopTypeName(LoopType type) {
-    switch (type) {
-        case LoopType::Restart:
-            return "Restart";
-        case LoopType::Yoyo:
-            return "Yoyo";
-        case LoopType::Incremental:
-            return "Incremental";
-    }
-    return "Other";
-}
-
 struct LoopCase {
     LoopType type;
     int loops;
@@ -155,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
                                            LoopCase{LoopType::Yoyo, -1, 11.5, 5, 11, true}),
     [](const ::testing::TestParamInfo<LoopCase>& info) {
         const LoopCase& c = info.param;
-        return LoopTypeName(c.type) + "_" +
+        return std::string(LoopTypeName(c.type)) + "_" +
                (c.loops < 0 ? std::string("Endless") : std::to_string(c.loops) + "Loops") +
                "_at_" + testing_support::NumberName(c.at);
     });
