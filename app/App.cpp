@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/device/Screen.h"
@@ -29,6 +30,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
+#include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
@@ -120,9 +122,27 @@ int RunWindow(engine::World& world, engine::SdlRenderer* renderer, const Options
     return 0;
 }
 
+// `--prototype list`: the names, one a line.
+int ListPrototypes() {
+    for (const prototypes::PrototypeInfo& p : prototypes::All())
+        std::printf("%-16s %s\n", p.name.c_str(), p.summary.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
+    if (options.prototype == "list") return ListPrototypes();
+    const prototypes::PrototypeInfo* prototype = nullptr;
+    if (!options.prototype.empty()) {
+        prototype = prototypes::Find(options.prototype);
+        if (!prototype) {
+            std::fprintf(stderr,
+                         "tessaly: no prototype '%s' (tessaly --prototype list names them)\n",
+                         options.prototype.c_str());
+            return 2;
+        }
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     GameLog log(options.verbose);
@@ -153,10 +173,17 @@ int Run(const Options& options) {
         // Fonts and the sound device outlive the world whose objects use them.
         engine::FontLibrary fonts;
         engine::ui::UiFonts::Set(&fonts);
+        engine::WindowSettings window;
+        if (prototype) {
+            window.title = "Tessaly: " + prototype->name;
+            window.width = prototype->windowWidth;
+            window.height = prototype->windowHeight;
+            engine::Screen::SetSize(window.width, window.height);
+        }
         // The window first: without a display there is nothing more to start.
         std::unique_ptr<engine::SdlRenderer> renderer;
         if (!options.headless) {
-            renderer = engine::SdlRenderer::Create(fonts);
+            renderer = engine::SdlRenderer::Create(fonts, window);
             if (!renderer) {
                 std::fprintf(
                     stderr,
@@ -179,14 +206,21 @@ int Run(const Options& options) {
         engine::World world;
         world.AddHook(engine::FramePhase::EndOfFrame,
                       [&] { audio->Update(world.time().unscaledDeltaTime); });
-        screens::RegisterGameScenes(world);
+        world.System<engine::AudioOutput>().Use(audio.get());
         engine::GameObject* keeper = world.CreateGameObject("AppServices");
         keeper->AddComponent<SaveOnPauseAndQuit>();
         world.DontDestroyOnLoad(keeper);
-        world.LoadSceneNow(screens::FirstScene());
+        if (prototype) {
+            // A prototype runs alone, on its own scene table.
+            world.UseSceneTable(prototype->scenes());
+            world.LoadSceneNow(world.sceneTable().entries().front().name);
+        } else {
+            screens::RegisterGameScenes(world);
+            world.LoadSceneNow(screens::FirstScene());
+        }
 
         code = options.headless ? RunHeadless(world, options)
-                                 : RunWindow(world, renderer.get(), options);
+                                : RunWindow(world, renderer.get(), options);
         world.Quit();
     }
     SoundManager::UseBackend(nullptr);

@@ -31,6 +31,9 @@ std::string UsageText() {
            "  --config-host URL    fetch the remote configuration from URL\n"
            "                       (https, or http on a loopback address)\n"
            "  --content-dir DIR    load the game's resources from DIR\n"
+           "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
+           "                       (--prototype list prints the names); works with --headless,\n"
+           "                       --frames, --screenshot and --data-dir\n"
            "  --verbose            show every log line on the console, not only warnings\n"
            "                       and errors (all of them always go to tessaly.log in\n"
            "                       the data folder)\n";
@@ -72,6 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.configHost)) return result;
         } else if (arg == "--content-dir") {
             if (!value(&o.contentDir)) return result;
+        } else if (arg == "--prototype") {
+            if (!value(&o.prototype)) return result;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot;      // write a PNG of the last frame here
     std::string configHost;      // overrides the configuration host setting
     std::string contentDir;      // where the game's resources are
+    std::string prototype;       // start this prototype mini-game ("list": print the names)
     bool verbose = false;        // information lines on the console too
 };
 

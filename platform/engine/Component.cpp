@@ -28,6 +28,38 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::AnswerMessage(std::string name, MessageHandler handler) {
+    for (auto& [n, h] : messages_) {
+        if (n == name) {
+            h = std::move(handler);
+            return;
+        }
+    }
+    messages_.emplace_back(std::move(name), std::move(handler));
+}
+
+void Component::AnswerMessage(std::string name, std::function<void()> handler) {
+    AnswerMessage(std::move(name), [h = std::move(handler)](const std::any&) { h(); });
+}
+
+bool Component::AnswersMessage(std::string_view name) const {
+    for (const auto& [n, h] : messages_) {
+        if (n == name) return true;
+    }
+    return false;
+}
+
+bool Component::ReceiveMessage(std::string_view name, const std::any& argument) {
+    if (destroying_) return false;
+    for (const auto& [n, h] : messages_) {
+        if (n != name) continue;
+        const MessageHandler handler = h;  // the handler may replace itself
+        handler(argument);
+        return true;
+    }
+    return false;
+}
+
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
     if (destroying_) return;
     World& w = world();

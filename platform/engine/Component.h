@@ -5,9 +5,13 @@
 // Start once before its first Update, Update / LateUpdate / FixedUpdate each
 // frame, OnDestroy once (after OnDisable) when it is destroyed, and the
 // application's pause and quit hooks.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Routine.h"
 
@@ -16,6 +20,8 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
+class Collider;
+struct Collision;
 
 class Component {
   public:
@@ -50,6 +56,30 @@ class Component {
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
+    // --- physics contacts ----------------------------------------------------
+    // Delivered after each fixed step (never from inside the physics
+    // library) to the components of both objects of a pair whose contact
+    // began or ended in that step; `other` is the other side's collider.
+    // Bodies locked to the plane get the 2D forms.
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEnter2D(Collider& other) {}
+    virtual void OnTriggerExit2D(Collider& other) {}
+    virtual void OnCollisionEnter2D(const Collision& collision) {}
+    virtual void OnCollisionExit2D(const Collision& collision) {}
+
+    // --- messages by method name -----------------------------------------------
+    // A component answers the messages it names here; GameObject::SendMessage
+    // calls the handler of every component of the object that answers.
+    using MessageHandler = std::function<void(const std::any&)>;
+    void AnswerMessage(std::string name, MessageHandler handler);
+    void AnswerMessage(std::string name, std::function<void()> handler);
+    bool AnswersMessage(std::string_view name) const;
+    // Runs this component's handler for `name`; false when it has none.
+    bool ReceiveMessage(std::string_view name, const std::any& argument);
+
     // --- timed calls by name ---------------------------------------------
     // A timed call runs on scaled time, after every Update of its frame, and
     // keeps running while the component is disabled; it ends with the component.
@@ -79,7 +109,16 @@ class Component {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
     bool destroyQueued_ = false;
+    std::vector<std::pair<std::string, MessageHandler>> messages_;
 };
+
+// The argument of a message as a T, or `fallback` when it is absent or of
+// another type.
+template <class T>
+T MessageArgument(const std::any& argument, T fallback = T{}) {
+    if (const T* value = std::any_cast<T>(&argument)) return *value;
+    return fallback;
+}
 
 }  // namespace engine
 

@@ -1,9 +1,12 @@
 #pragma once
-// Multicast events. Raising is synchronous, in subscription order, and walks a
-// snapshot: a listener added during a raise first runs on the next raise, and
-// one removed during a raise does not run again. A listener bound to a
-// component ends with that component (it is skipped and dropped once the
-// component is gone), so no raise ever reaches a destroyed listener.
+// Multicast events. Raising is synchronous and walks a snapshot: a listener
+// added during a raise first runs on the next raise, and one removed during a
+// raise does not run again. Listeners run by ascending order (0 unless given),
+// then in the order they were added; an explicit order is for listeners whose
+// sequence matters whoever subscribes first. A listener bound to a component
+// ends with that component (it is skipped and dropped once the component is
+// gone), so no raise ever reaches a destroyed listener.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,10 +35,12 @@ class Event {
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Connection Add(Handler handler) { return Insert(0, std::move(handler)); }
+    Connection Add(Handler handler, int order = 0) {
+        return Insert(0, order, std::move(handler));
+    }
     // The listener ends with `owner`.
-    Connection Add(const Component* owner, Handler handler) {
-        return Insert(detail::ComponentSerial(owner), std::move(handler));
+    Connection Add(const Component* owner, Handler handler, int order = 0) {
+        return Insert(detail::ComponentSerial(owner), order, std::move(handler));
     }
 
     void Remove(Connection connection) {
@@ -97,6 +102,7 @@ class Event {
     struct Entry {
         Connection id = 0;
         uint64_t owner = 0;
+        int order = 0;
         Handler handler;
         bool removed = false;
     };
@@ -105,14 +111,20 @@ class Event {
         return !e.removed && (e.owner == 0 || detail::IsComponentAlive(e.owner));
     }
 
-    Connection Insert(uint64_t owner, Handler handler) {
+    Connection Insert(uint64_t owner, int order, Handler handler) {
         if (!handler) return 0;
         auto entry = std::make_shared<Entry>();
         entry->id = detail::NextConnectionId();
         entry->owner = owner;
+        entry->order = order;
         entry->handler = std::move(handler);
-        entries_.push_back(entry);
-        return entry->id;
+        const Connection id = entry->id;
+        // After every listener of the same or a lower order.
+        auto at = std::upper_bound(
+            entries_.begin(), entries_.end(), order,
+            [](int o, const std::shared_ptr<Entry>& e) { return o < e->order; });
+        entries_.insert(at, std::move(entry));
+        return id;
     }
 
     void Prune() {

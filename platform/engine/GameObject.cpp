@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -30,6 +31,67 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     components_.push_back(std::move(component));
     world_->OnComponentAttached(raw);
+}
+
+bool GameObject::DeliverMessage(std::string_view name, const std::any& argument) {
+    if (destroying_ || !activeInHierarchy()) return false;
+    // Serials, so that a handler that destroys a component ends its turn.
+    std::vector<uint64_t> receivers;
+    for (const auto& c : components_) {
+        if (!c->destroying_ && c->AnswersMessage(name)) receivers.push_back(c->serial());
+    }
+    bool answered = false;
+    for (uint64_t serial : receivers) {
+        if (Component* c = world_->FindComponentBySerial(serial)) {
+            answered = c->ReceiveMessage(name, argument) || answered;
+        }
+    }
+    return answered;
+}
+
+namespace {
+void ReportUnanswered(const GameObject& o, std::string_view name, SendMessageOptions options) {
+    if (options == SendMessageOptions::RequireReceiver) {
+        Log::Error("SendMessage " + std::string(name) + " has no receiver on '" + o.name() + "'");
+    }
+}
+}  // namespace
+
+bool GameObject::SendMessage(std::string_view name, const std::any& argument,
+                             SendMessageOptions options) {
+    const bool answered = DeliverMessage(name, argument);
+    if (!answered) ReportUnanswered(*this, name, options);
+    return answered;
+}
+
+bool GameObject::BroadcastMessage(std::string_view name, const std::any& argument,
+                                  SendMessageOptions options) {
+    std::vector<ObjectId> targets;
+    VisitSubtree(false, [&](GameObject* o) {
+        targets.push_back(o->id());
+        return true;
+    });
+    bool answered = false;
+    for (ObjectId id : targets) {
+        if (GameObject* o = world_->Get(id))
+            answered = o->DeliverMessage(name, argument) || answered;
+    }
+    if (!answered) ReportUnanswered(*this, name, options);
+    return answered;
+}
+
+bool GameObject::SendMessageUpwards(std::string_view name, const std::any& argument,
+                                    SendMessageOptions options) {
+    std::vector<ObjectId> targets;
+    for (Transform* t = &transform_; t; t = t->parent())
+        targets.push_back(t->gameObject()->id());
+    bool answered = false;
+    for (ObjectId id : targets) {
+        if (GameObject* o = world_->Get(id))
+            answered = o->DeliverMessage(name, argument) || answered;
+    }
+    if (!answered) ReportUnanswered(*this, name, options);
+    return answered;
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 
 class World;
 
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
 class GameObject {
   public:
     GameObject(World* world, ObjectId id, std::string name);
@@ -103,6 +105,22 @@ class GameObject {
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Calls the handler for `name` on every component of this object that
+    // answers it (components in the order they were added). Inactive objects
+    // get no messages. With RequireReceiver, a message nobody answers logs an
+    // error. True when at least one component answered.
+    bool SendMessage(std::string_view name, const std::any& argument = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    bool SendMessage(std::string_view name, SendMessageOptions options) {
+        return SendMessage(name, std::any{}, options);
+    }
+    // The same on this object and every active descendant.
+    bool BroadcastMessage(std::string_view name, const std::any& argument = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // The same on this object and each of its ancestors.
+    bool SendMessageUpwards(std::string_view name, const std::any& argument = {},
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
     // Visits this object and its descendants in depth-first order; the visitor
     // returns false to stop. Inactive subtrees are skipped unless asked for.
     template <class F>
@@ -121,6 +139,7 @@ class GameObject {
     friend class Transform;
     friend class Component;
     void Attach(std::unique_ptr<Component> component);
+    bool DeliverMessage(std::string_view name, const std::any& argument);
 
     World* world_;
     ObjectId id_;

@@ -23,8 +23,19 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 
     float magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float sqrMagnitude() const { return x * x + y * y; }
+    // The unit vector along this one; zero for a (nearly) zero vector.
+    Vector2 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector2{};
+    }
     static constexpr Vector2 zero() { return {0, 0}; }
     static constexpr Vector2 one() { return {1, 1}; }
+    static constexpr Vector2 up() { return {0, 1}; }
+    static constexpr Vector2 right() { return {1, 0}; }
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    // The unsigned angle between two vectors in degrees (0 when either is zero).
+    static float Angle(Vector2 from, Vector2 to);
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
     static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
@@ -48,8 +59,35 @@ struct Vector3 {
     constexpr Vector2 xy() const { return {x, y}; }
 
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    // The unit vector along this one; zero for a (nearly) zero vector.
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector3{};
+    }
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
+    static constexpr Vector3 up() { return {0, 1, 0}; }
+    static constexpr Vector3 down() { return {0, -1, 0}; }
+    static constexpr Vector3 right() { return {1, 0, 0}; }
+    static constexpr Vector3 left() { return {-1, 0, 0}; }
+    static constexpr Vector3 forward() { return {0, 0, 1}; }
+    static constexpr Vector3 back() { return {0, 0, -1}; }
+    static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    // The unsigned angle between two vectors in degrees (0 when either is zero).
+    static float Angle(Vector3 from, Vector3 to);
+    static Vector3 ClampMagnitude(Vector3 v, float maxLength);
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    // Spherical interpolation of two vectors as directions with lengths
+    // interpolated linearly; t is clamped to 0..1.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
+    // Critically damped smoothing towards `target`; `velocity` is the state
+    // the caller keeps between calls.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float deltaTime, float maxSpeed = 3.4e38f);
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
@@ -95,6 +133,20 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
     // Euler angles in degrees, applied z, then x, then y (the engine's order).
     static Quaternion Euler(Vector3 degrees);
+    static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation that turns +z onto `forward` with +y as close to `up` as it can.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    // The smallest rotation that turns `from` onto `to`.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    // Spherical interpolation along the shorter arc; t clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // The angle in degrees between two rotations.
+    static float Angle(Quaternion a, Quaternion b);
+    Quaternion normalized() const;
     Vector3 eulerAngles() const;
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;
@@ -124,6 +176,25 @@ constexpr float LerpUnclamped(float a, float b, float t) {
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
+// Rounds to the nearest whole number, halves to the even neighbour.
+inline float Round(float v) {
+    return std::nearbyint(v);
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+inline float Repeat(float t, float length) {
+    return length > 0 ? Clamp(t - std::floor(t / length) * length, 0.0f, length) : 0.0f;
+}
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = 3.4e38f);
 }  // namespace Mathf
 
 }  // namespace engine

@@ -82,6 +82,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     World& world = owner_->world();
     const bool wasActive = owner_->activeInHierarchy();
+    const bool spatial = !inRectTree() && !(newParent && newParent->inRectTree());
+    const Matrix4x4 worldMatrix = localToWorldMatrix();
+    const Quaternion worldRotation = rotation();
     const Vector3 worldPos = position();
     const float worldRot = worldRotationZ();
     const Vector3 worldScale = lossyScale();
@@ -98,7 +101,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         world.roots_.push_back(owner_);
     }
 
-    if (worldPositionStays) {
+    if (worldPositionStays && spatial) {
+        // Keep the world pose: the new local matrix is parent^-1 * world.
+        const Matrix4x4 local =
+            parent_ ? parent_->localToWorldMatrix().Inverse() * worldMatrix : worldMatrix;
+        localPosition_ = {local.m[0][3], local.m[1][3], local.m[2][3]};
+        localRotation_ =
+            parent_ ? (parent_->rotation().Inverse() * worldRotation).normalized() : worldRotation;
+        const Matrix4x4 unrotated = Matrix4x4::Rotate(localRotation_.Inverse()) * local;
+        localScale_ = {unrotated.m[0][0], unrotated.m[1][1], unrotated.m[2][2]};
+    } else if (worldPositionStays) {
         const float parentRot = parent_ ? parent_->worldRotationZ() : 0;
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
         const Vector3 euler = localRotation_.eulerAngles();
@@ -212,6 +224,10 @@ Affine2D Transform::localToWorld() const {
 }
 
 Vector3 Transform::position() const {
+    if (!inRectTree()) {
+        if (!parent_) return localPosition_;
+        return parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+    }
     float z = 0;
     for (const Transform* t = this; t; t = t->parent_)
         z += t->localPosition().z;
@@ -221,6 +237,10 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
+    if (!inRectTree()) {
+        localPosition_ = parent_ ? parent_->localToWorldMatrix().Inverse().MultiplyPoint3x4(p) : p;
+        return;
+    }
     float parentZ = 0;
     for (const Transform* t = parent_; t; t = t->parent_)
         parentZ += t->localPosition().z;
@@ -242,13 +262,73 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
+    if (!inRectTree()) return localToWorldMatrix().MultiplyPoint3x4(local);
     const Vector2 p = localToWorld().Apply(local.xy());
     return {p.x, p.y, position().z + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    if (!inRectTree()) return localToWorldMatrix().Inverse().MultiplyPoint3x4(world);
     const Vector2 p = localToWorld().Inverse().Apply(world.xy());
     return {p.x, p.y, world.z - position().z};
+}
+
+// --- 3D ------------------------------------------------------------------------------
+
+bool Transform::inRectTree() const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->isRect_) return true;
+    }
+    return false;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        m = Matrix4x4::TRS(t->localPosition(), t->localRotation_, t->localScale_) * m;
+    return m;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        q = t->localRotation_ * q;
+    return q;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    const Vector3 delta = relativeTo == Space::Self ? TransformDirection(translation) : translation;
+    SetPosition(position() + delta);
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    const Quaternion q = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        localRotation_ = (localRotation_ * q).normalized();
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+    const Vector3 worldAxis = relativeTo == Space::Self ? TransformDirection(axis) : axis;
+    SetRotation(Quaternion::AngleAxis(degrees, worldAxis) * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    const Vector3 d = worldPosition - position();
+    if (d.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(d, worldUp));
 }
 
 // --- rect transform ----------------------------------------------------------------------

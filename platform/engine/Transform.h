@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Matrix4x4.h"
 
 namespace engine {
 
 class GameObject;
+
+enum class Space { World, Self };
 
 // A 2D affine map (the engine's interface space is 2D; z is carried along).
 struct Affine2D {
@@ -61,7 +64,10 @@ class Transform {
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
 
-    // --- world space (the 2D plane; z is added up along the chain) -------
+    // --- world space -------------------------------------------------------
+    // Objects in an interface tree (this transform or an ancestor is a rect
+    // transform) live in the 2D plane: z is added up along the chain. Every
+    // other object lives in full 3D space.
     Vector3 position() const;
     void SetPosition(Vector3 p);
     float worldRotationZ() const;
@@ -116,6 +122,26 @@ class Transform {
     Vector2 size() const { return rect().size(); }
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector2 out[4]) const;
+
+    // --- 3D --------------------------------------------------------------------
+    bool inRectTree() const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    // The world rotation (the local rotations multiplied along the chain).
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
 
   private:
     friend class GameObject;

@@ -63,7 +63,11 @@ World::~World() {
     }
     routines_.Clear();
     timers_.Clear();
+    // Systems outlive every object; the last made goes first.
+    while (!systems_.empty())
+        systems_.pop_back();
     hooks_.clear();
+    services_.clear();
     ResetRegistry::ResetAll();
     g_current = previous_;
 }
@@ -170,6 +174,7 @@ void World::DestroyNow(GameObject* object) {
         for (auto& c : o->components_) {
             timers_.Cancel(c->serial_);
             componentsBySerial_.erase(c->serial_);
+            DropServicesOf(c->serial_);
         }
     }
     for (GameObject* o : doomed) {
@@ -217,6 +222,7 @@ void World::DestroyComponentNow(Component* c) {
     timers_.Cancel(c->serial_);
     routines_.StopOwner(c->serial_);
     componentsBySerial_.erase(c->serial_);
+    DropServicesOf(c->serial_);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -404,7 +410,11 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 // --- scenes and templates ----------------------------------------------------------
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
-    scenes_[name] = std::move(builder);
+    scenes_.Add(name, std::move(builder));
+}
+
+void World::UseSceneTable(SceneTable table) {
+    scenes_ = std::move(table);
 }
 
 void World::LoadScene(const std::string& name) {
@@ -415,9 +425,48 @@ void World::LoadScene(const std::string& name) {
     pendingScene_ = name;
 }
 
+void World::LoadScene(int index) {
+    if (index < 0 || index >= scenes_.size()) {
+        Log::Error("Scene index " + std::to_string(index) + " is outside the scene table (" +
+                   std::to_string(scenes_.size()) + " scenes)");
+        return;
+    }
+    pendingScene_ = scenes_.entries()[static_cast<size_t>(index)].name;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return nullptr;
+    }
+    if (asyncLoad_) asyncLoad_->isDone = true;  // a newer load replaces it
+    asyncLoad_ = std::make_shared<AsyncOperation>();
+    asyncScene_ = name;
+    return asyncLoad_;
+}
+
+void World::AdvanceAsyncLoad() {
+    if (!asyncLoad_) return;
+    AsyncOperation& op = *asyncLoad_;
+    if (op.progress >= 0.9f && op.allowSceneActivation) {
+        // Seen at 0.9 for a whole frame: activate now, unless a direct load
+        // of this frame takes over.
+        auto done = std::move(asyncLoad_);
+        const std::string scene = std::move(asyncScene_);
+        asyncLoad_.reset();
+        asyncScene_.clear();
+        done->progress = 1;
+        done->isDone = true;
+        if (pendingScene_.empty()) pendingScene_ = scene;
+        return;
+    }
+    const float step = asyncLoadSeconds > 0 ? time_.unscaledDeltaTime / asyncLoadSeconds : 1.0f;
+    op.progress = std::min(0.9f, op.progress + 0.9f * step);
+}
+
 void World::LoadSceneNow(const std::string& name) {
-    auto it = scenes_.find(name);
-    if (it == scenes_.end()) {
+    const int index = scenes_.IndexOf(name);
+    if (index < 0) {
         Log::Error("Scene '" + name + "' is not registered");
         return;
     }
@@ -426,7 +475,8 @@ void World::LoadSceneNow(const std::string& name) {
         if (!root->dontDestroyOnLoad_) DestroyNow(root);
     }
     activeScene_ = name;
-    auto builder = it->second;  // the builder may register more scenes
+    // The builder may register more scenes: keep a copy.
+    auto builder = scenes_.entries()[static_cast<size_t>(index)].builder;
     BeginBatch();
     builder(*this);
     EndBatch();
@@ -504,10 +554,10 @@ void World::Step(float unscaledDelta) {
         int steps = 0;
         while (time_.fixedTime + time_.fixedDeltaTime <= time_.time && steps++ < 8) {
             time_.fixedTime += time_.fixedDeltaTime;
-            RunHooks(FramePhase::Physics);
             ForEachLiveComponent([](Component* c) {
                 if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
             });
+            RunHooks(FramePhase::Physics);
         }
         if (time_.fixedTime + time_.fixedDeltaTime <= time_.time) time_.fixedTime = time_.time;
     }
@@ -525,6 +575,7 @@ void World::Step(float unscaledDelta) {
     });
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroys();
+    AdvanceAsyncLoad();
     if (!pendingScene_.empty()) {
         const std::string scene = std::move(pendingScene_);
         pendingScene_.clear();
@@ -549,6 +600,39 @@ bool World::RunUntil(const std::function<bool()>& condition, double maxSeconds, 
         elapsed += frame;
     }
     return true;
+}
+
+// --- world services -----------------------------------------------------------------
+
+void World::AddService(std::type_index type, void* service, uint64_t owner) {
+    auto& providers = services_[type];
+    std::erase_if(providers, [service](const ServiceEntry& e) { return e.service == service; });
+    providers.push_back(ServiceEntry{service, owner});
+}
+
+void* World::FindService(std::type_index type) const {
+    auto it = services_.find(type);
+    if (it == services_.end()) return nullptr;
+    for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry) {
+        if (entry->owner == 0 || FindComponentBySerial(entry->owner)) return entry->service;
+    }
+    return nullptr;
+}
+
+void World::RemoveService(std::type_index type, const void* service) {
+    auto it = services_.find(type);
+    if (it == services_.end()) return;
+    std::erase_if(it->second, [service](const ServiceEntry& e) { return e.service == service; });
+}
+
+void World::DropServicesOf(uint64_t owner) {
+    for (auto& [type, providers] : services_)
+        std::erase_if(providers, [owner](const ServiceEntry& e) { return e.owner == owner; });
+}
+
+void World::RefuseService(const char* type) {
+    Log::Error(std::string("Provide: a component can provide ") + type +
+               " only once it is attached to an object");
 }
 
 // --- application ----------------------------------------------------------------------

@@ -5,8 +5,14 @@
 // makes a fresh one, and its teardown destroys everything and resets every
 // static that the game keeps (ResetRegistry).
 //
-// Frame order: main-thread queue -> input hooks -> fixed steps -> Start and
-// Update -> timed calls -> routines -> tween hooks -> LateUpdate -> deferred
+// It also holds the world's services: objects found by the interface they
+// implement (Provide / Find), so that a lower layer can reach an
+// implementation that lives above it without knowing it, and the world's
+// subsystems (System<T>: physics, input map, sound output) that it owns.
+//
+// Frame order: main-thread queue -> input hooks -> fixed steps (FixedUpdate,
+// then the physics hooks: simulation and contact calls) -> Start and Update
+// -> timed calls -> routines -> tween hooks -> LateUpdate -> deferred
 // destroys and scene loads -> render hooks.
 #include <cstdint>
 #include <functional>
@@ -14,14 +20,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThreadDispatcher.h"
 #include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneTable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TimerQueue.h"
+#include "platform/engine/WorldSystem.h"
 
 namespace engine {
 
@@ -85,13 +98,26 @@ class World {
     }
 
     // --- scenes and templates -----------------------------------------------
+    // Scenes form one ordered table (index 0 is the first scene); names are
+    // looked up only within it.
     void RegisterScene(const std::string& name, SceneBuilder builder);
-    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Replaces the whole table (a program with scenes of its own).
+    void UseSceneTable(SceneTable table);
+    const SceneTable& sceneTable() const { return scenes_; }
+    int sceneCount() const { return scenes_.size(); }
+    bool HasScene(const std::string& name) const { return scenes_.IndexOf(name) >= 0; }
     // Deferred to the end of the frame: every object not marked to survive is
     // destroyed, then the scene is built. Unknown names log an error.
     void LoadScene(const std::string& name);
+    // The same by index in the table; an index outside it logs an error.
+    void LoadScene(int index);
     void LoadSceneNow(const std::string& name);
+    // Loads in the background over `asyncLoadSeconds` (see AsyncOperation);
+    // null (and an error) for an unknown name.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    float asyncLoadSeconds = 0.5f;
     const std::string& activeSceneName() const { return activeScene_; }
+    int activeSceneIndex() const { return scenes_.IndexOf(activeScene_); }
     void RegisterTemplate(const std::string& path, TemplateFactory factory);
     bool HasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
     // Makes an object from a template; nullptr (and a warning) when unknown.
@@ -127,7 +153,58 @@ class World {
     // True while the world's destructor takes everything down.
     bool tearingDown() const { return tearingDown_; }
 
-    // --- services ----------------------------------------------------------------
+    // --- world services -------------------------------------------------------------
+    // `provider` answers for interface T: Find<T>() returns it until the
+    // provider is withdrawn, is destroyed (a component) or the world ends.
+    // Callers cope with nullptr. When several live providers registered for one
+    // interface, the newest answers. A component provides once it is attached
+    // (from Awake on); a plain object (a test's fake) lives as long as the world.
+    template <class T, class Provider>
+    void Provide(Provider* provider) {
+        static_assert(std::is_base_of_v<T, Provider>, "the provider must implement T");
+        if (!provider) return;
+        uint64_t owner = 0;
+        if constexpr (std::is_base_of_v<Component, Provider>) {
+            owner = static_cast<const Component*>(provider)->serial();
+            if (owner == 0) {
+                RefuseService(typeid(T).name());
+                return;
+            }
+        }
+        AddService(std::type_index(typeid(T)), static_cast<T*>(provider), owner);
+    }
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(FindService(std::type_index(typeid(T))));
+    }
+    template <class T, class Provider>
+    void Withdraw(Provider* provider) {
+        RemoveService(std::type_index(typeid(T)), static_cast<T*>(provider));
+    }
+
+    // --- subsystems ------------------------------------------------------------------
+    // The world's subsystem of type T (derived from WorldSystem, constructed
+    // from the world), made on first use and kept until the world ends.
+    template <class T>
+    T& System() {
+        static_assert(std::is_base_of_v<WorldSystem, T>);
+        if (T* existing = FindSystem<T>()) return *existing;
+        auto made = std::make_unique<T>(*this);
+        T* raw = made.get();
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return *raw;
+    }
+    // The subsystem if it was made, else null.
+    template <class T>
+    T* FindSystem() const {
+        const std::type_index key(typeid(T));
+        for (const auto& [k, system] : systems_) {
+            if (k == key) return static_cast<T*>(system.get());
+        }
+        return nullptr;
+    }
+
+    // --- frame services ---------------------------------------------------------------
     TimerQueue& timers() { return timers_; }
     RoutineRunner& routines() { return routines_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
@@ -153,6 +230,11 @@ class World {
     void DestroyComponentNow(Component* c);
     void ReleaseSlot(GameObject* object);
     void RunHooks(FramePhase phase);
+    void AddService(std::type_index type, void* service, uint64_t owner);
+    void* FindService(std::type_index type) const;
+    void RemoveService(std::type_index type, const void* service);
+    void DropServicesOf(uint64_t owner);
+    static void RefuseService(const char* type);
     void ForEachLiveComponent(const std::function<void(Component*)>& f);
 
     std::vector<Slot> slots_;
@@ -167,10 +249,15 @@ class World {
     std::vector<uint64_t> componentDestroyQueue_;
     int batchDepth_ = 0;
 
-    std::map<std::string, SceneBuilder> scenes_;
+    void AdvanceAsyncLoad();
+
+    SceneTable scenes_;
     std::map<std::string, TemplateFactory> templates_;
     std::string activeScene_;
     std::string pendingScene_;
+    std::string asyncScene_;
+    std::shared_ptr<AsyncOperation> asyncLoad_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
 
     struct HookEntry {
         uint64_t id;
@@ -180,6 +267,12 @@ class World {
     };
     std::vector<HookEntry> hooks_;
     uint64_t nextHookId_ = 1;
+
+    struct ServiceEntry {
+        void* service = nullptr;
+        uint64_t owner = 0;  // the providing component's serial; 0: the world
+    };
+    std::unordered_map<std::type_index, std::vector<ServiceEntry>> services_;  // newest last
 
     TimeState time_;
     TimerQueue timers_;

@@ -49,6 +49,8 @@ class IRenderer {
     virtual void DrawText(const FontKey& font, std::string_view utf8, Vector2 topLeft,
                           Color color) = 0;
     virtual void DrawPolyline(std::span<const Vector2> points, float width, Color color) = 0;
+    // Flat-coloured triangles: every three points make one.
+    virtual void DrawSolidTriangles(std::span<const Vector2> points, Color color) = 0;
 
     // Clip rects nest: each push intersects with the one in force.
     virtual void PushClipRect(const PixelRect& rect) = 0;

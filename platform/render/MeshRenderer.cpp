@@ -84,6 +84,20 @@ void MeshRenderer::DrawSolidQuad(const Quad& quad, Color color) {
     Submit(MeshBuilder::ForQuad(quad, {}, color, color), {});
 }
 
+void MeshRenderer::DrawSolidTriangles(std::span<const Vector2> points, Color color) {
+    if (!Drawing("DrawSolidTriangles")) return;
+    Mesh mesh;
+    const size_t count = points.size() / 3 * 3;
+    for (size_t i = 0; i < count; ++i) {
+        const Vector2 p = points[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        mesh.vertices.push_back({p, {0, 0}, color});
+    }
+    for (uint32_t i = 0; i + 2 < count; i += 3)
+        mesh.AddTriangle(i, i + 1, i + 2);
+    if (!mesh.Empty()) Submit(mesh, {});
+}
+
 void MeshRenderer::DrawTexturedQuad(const TexturedQuad& quad) {
     if (!Drawing("DrawTexturedQuad")) return;
     // An unknown texture draws nothing rather than a wrong image.

@@ -28,6 +28,7 @@ class MeshRenderer : public IRenderer {
     void DrawText(const FontKey& font, std::string_view utf8, const Quad& box, Color color) final;
     void DrawText(const FontKey& font, std::string_view utf8, Vector2 topLeft, Color color) final;
     void DrawPolyline(std::span<const Vector2> points, float width, Color color) final;
+    void DrawSolidTriangles(std::span<const Vector2> points, Color color) final;
 
     void PushClipRect(const PixelRect& rect) final;
     void PopClipRect() final;

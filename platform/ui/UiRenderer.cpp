@@ -9,6 +9,7 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiDrawable.h"
 #include "platform/ui/UiFonts.h"
+#include "platform/view3d/WorldView.h"
 
 namespace engine::ui {
 namespace {
@@ -25,6 +26,9 @@ PixelRect ToPixelRect(const Rect& clip, int height) {
 
 void UiRenderer::RenderFrame(World& world, int width, int height, Color clear) {
     renderer_.Begin(width, height, clear);
+    // The cameras' view of the world first (nothing without cameras), the
+    // interface over it.
+    WorldView::Draw(world, renderer_, width, height);
     Draw(world, width, height);
     renderer_.End();
 }

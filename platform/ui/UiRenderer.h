@@ -19,7 +19,7 @@ class UiRenderer {
   public:
     explicit UiRenderer(IRenderer& renderer) : renderer_(renderer), textures_(renderer) {}
 
-    // One whole frame: Begin, the interface, End.
+    // One whole frame: Begin, the world's cameras, the interface, End.
     void RenderFrame(World& world, int width, int height, Color clear = Color::black());
     // The interface alone, between the caller's Begin and End.
     void Draw(World& world, int width, int height);

@@ -119,7 +119,7 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
 
 void BuildHud(engine::World& world, Built& built) {
     UIViewController* root = built.root;
-    engine::GameObject* hud = scene_kit::RootCanvas(world, "HUD", 5);
+    engine::GameObject* hud = scene_kit::GameCanvas(world, "HUD", 5);
     engine::GameObject* motions = world.CreateGameObject("Motions", hud->transform());
     root->ButtonAnimationController.clear();
     for (int i = 0; i < 8; ++i) {
@@ -159,7 +159,7 @@ void BuildHud(engine::World& world, Built& built) {
 
 void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
-    engine::GameObject* popups = scene_kit::RootCanvas(world, "Popups", 10);
+    engine::GameObject* popups = scene_kit::GameCanvas(world, "Popups", 10);
     using T = InterfaceTexts;
     const PopupTitle dictionary{nullptr, scene_kit::kDictionaryGlyph};
     root->dailyRewardPanel =

@@ -49,7 +49,7 @@ const engine::Color kGreen = Hex(0x3fb55a);
 
 // A screen canvas, transparent and switched off until its state shows it.
 engine::GameObject* Screen(engine::World& world, const std::string& name, bool active) {
-    engine::GameObject* screen = scene_kit::RootCanvas(world, name, 0);
+    engine::GameObject* screen = scene_kit::GameCanvas(world, name, 0);
     screen->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
     screen->SetActive(active);
     return screen;
@@ -90,7 +90,7 @@ void BindCanvas(Controller* controller, engine::GameObject* screen) {
 }  // namespace
 
 void BuildBackground(engine::World& world, Built& built) {
-    engine::GameObject* background = scene_kit::RootCanvas(world, "Background", -1);
+    engine::GameObject* background = scene_kit::GameCanvas(world, "Background", -1);
     background->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
     engine::GameObject* wallpaper = scene_kit::Fill(background, "Wallpaper");
     engine::ui::Image* image = scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);

@@ -7,9 +7,10 @@ namespace {
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, EveryFlagIsUnderstood) {
-    const auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
-                                     "--screenshot", "out.png", "--config-host",
-                                     "http://127.0.0.1:8080", "--content-dir", "c"});
+    const auto r =
+        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot",
+                          "out.png", "--config-host", "http://127.0.0.1:8080", "--content-dir", "c",
+                          "--prototype", "stone-shooter"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value_or(-1), 120);
@@ -17,6 +18,7 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.configHost, "http://127.0.0.1:8080");
     EXPECT_EQ(r.options.contentDir, "c");
+    EXPECT_EQ(r.options.prototype, "stone-shooter");
     EXPECT_FALSE(r.options.help);
     EXPECT_FALSE(r.options.verbose);
     EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
@@ -28,12 +30,11 @@ TEST(CommandLineTest, BadInputIsAClearError) {
         std::vector<std::string> args;
         const char* fragment;
     };
-    const Case cases[] = {{{"--frames"}, "needs a value"},
-                          {{"--frames", "ten"}, "whole number"},
-                          {{"--frames", "-5"}, "whole number"},
-                          {{"--frames", "12x"}, "whole number"},
-                          {{"--data-dir", ""}, "needs a value"},
-                          {{"--bogus"}, "unknown option '--bogus'"}};
+    const Case cases[] = {
+        {{"--frames"}, "needs a value"},          {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-5"}, "whole number"},     {{"--frames", "12x"}, "whole number"},
+        {{"--data-dir", ""}, "needs a value"},    {{"--prototype"}, "needs a value"},
+        {{"--bogus"}, "unknown option '--bogus'"}};
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
@@ -42,8 +43,9 @@ TEST(CommandLineTest, BadInputIsAClearError) {
 
 TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
-    for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR",
-                             "--screenshot FILE", "--config-host URL"}) {
+    for (const char* flag :
+         {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
+          "--config-host URL", "--prototype NAME", "--prototype list"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

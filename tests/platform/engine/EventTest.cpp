@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/World.h"
@@ -94,6 +96,62 @@ TEST_F(EventTest, NestedRaiseIsSafe) {
     });
     e.Raise(0);
     EXPECT_EQ(trace, "012");
+}
+
+struct OrderCase {
+    std::string name;
+    std::vector<std::pair<char, int>> adds;  // listener name, order, in subscription order
+    std::string expected;
+};
+
+class EventOrderTest : public WorldFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(EventOrderTest, ListenersRunByOrderThenBySubscription) {
+    Event<> e;
+    std::string trace;
+    GameObject* o = Make("l");
+    for (const auto& [name, order] : GetParam().adds) {
+        auto* owner = o->AddComponent<Listener>();
+        e.Add(owner, [&trace, name = name] { trace += name; }, order);
+    }
+    e.Raise();
+    EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, EventOrderTest,
+    ::testing::Values(OrderCase{"AllDefault", {{'a', 0}, {'b', 0}, {'c', 0}}, "abc"},
+                      OrderCase{"LowerOrderFirst", {{'c', 2}, {'b', 1}, {'a', 0}}, "abc"},
+                      OrderCase{"SameOrderKeepsSubscription", {{'b', 1}, {'a', 0}, {'c', 1}},
+                                "abc"},
+                      OrderCase{"NegativeBeforeDefault", {{'b', 0}, {'a', -5}, {'c', 0}}, "abc"}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+
+TEST_F(EventTest, OrderedListenerAddedDuringRaiseWaitsForTheNextRaise) {
+    Event<> e;
+    std::string trace;
+    e.Add(
+        [&] {
+            trace += "b";
+            if (trace.size() == 1) e.Add([&] { trace += "a"; }, -1);
+        },
+        0);
+    e.Raise();
+    EXPECT_EQ(trace, "b");
+    e.Raise();
+    EXPECT_EQ(trace, "bab");
+}
+
+TEST_F(EventTest, RemovingAnOrderedListenerKeepsTheOthersInOrder) {
+    Event<> e;
+    std::string trace;
+    e.Add([&] { trace += "c"; }, 2);
+    const Connection b = e.Add([&] { trace += "b"; }, 1);
+    e.Add([&] { trace += "a"; }, 0);
+    e.Remove(b);
+    e.Add([&] { trace += "B"; }, 1);
+    e.Raise();
+    EXPECT_EQ(trace, "aBc");
 }
 
 TEST_F(EventTest, ListenersBoundToAnEarlierWorldNeverRunInALaterOne) {

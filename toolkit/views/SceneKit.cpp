@@ -1,14 +1,14 @@
-#include "screens/scenes/SceneKit.h"
+#include "toolkit/views/SceneKit.h"
 
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "toolkit/scaling/CanvasMatch.h"
 
 namespace scene_kit {
 
@@ -17,17 +17,22 @@ engine::Color Hex(unsigned rgb, float alpha) {
             alpha};
 }
 
-engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder) {
+engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder,
+                               engine::Vector2 design, float match) {
     engine::GameObject* object = world.CreateUIObject(name);
     auto* canvas = object->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = sortingOrder;
     auto* scaler = object->AddComponent<engine::ui::CanvasScaler>();
-    scaler->SetReferenceResolution({kDesignWidth, kDesignHeight});
-    scaler->SetMatchWidthOrHeight(1);
-    // Narrow screens follow the width, so nothing is cut off at the sides.
-    object->AddComponent<CanvasMatch>();
+    scaler->SetReferenceResolution(design);
+    scaler->SetMatchWidthOrHeight(match);
     object->AddComponent<engine::ui::CanvasGroup>();
     object->AddComponent<engine::ui::GraphicRaycaster>();
+    return object;
+}
+
+engine::GameObject* EventSystem(engine::World& world) {
+    engine::GameObject* object = world.CreateGameObject("EventSystem");
+    object->AddComponent<engine::ui::EventSystem>();
     return object;
 }
 

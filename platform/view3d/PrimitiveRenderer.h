@@ -1,0 +1,27 @@
+#pragma once
+// Draws one of the unit shapes on its object in a flat colour, lit by the
+// scene's lights (or unlit, for flat 2D art). Among renderers, a higher
+// sortingOrder is drawn later (over the others) whatever the depth.
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/view3d/PrimitiveMesh.h"
+
+namespace engine {
+
+class PrimitiveRenderer : public Component {
+  public:
+    PrimitiveRenderer() = default;
+    explicit PrimitiveRenderer(PrimitiveType shape, Color color = Color::white())
+        : shape(shape), color(color) {}
+
+    PrimitiveType shape = PrimitiveType::Cube;
+    Color color = Color::white();
+    bool lit = true;
+    int sortingOrder = 0;
+
+    // The world-space box around the drawn shape.
+    Bounds bounds() const;
+};
+
+}  // namespace engine

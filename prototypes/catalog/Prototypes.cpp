@@ -1,0 +1,28 @@
+#include "prototypes/catalog/Prototypes.h"
+
+#include "prototypes/leftovers/LeftoverScenes.h"
+#include "prototypes/number_boxes/NumberBoxesScenes.h"
+#include "prototypes/stone_shooter/StoneShooterScenes.h"
+
+namespace prototypes {
+
+const std::vector<PrototypeInfo>& All() {
+    static const std::vector<PrototypeInfo> all = {
+        {"stone-shooter", "side-scrolling 2D shooter: shoot the stones, do not touch them", 960,
+         540, stone_shooter::Scenes},
+        {"number-boxes", "falling numbered boxes: rows and columns adding up to 10 clear", 720, 900,
+         number_boxes::Scenes},
+        {"leftovers", "loose scene scripts: follow cameras, a loader, layered music, movers", 540,
+         960, leftovers::Scenes},
+    };
+    return all;
+}
+
+const PrototypeInfo* Find(const std::string& name) {
+    for (const PrototypeInfo& p : All()) {
+        if (p.name == name) return &p;
+    }
+    return nullptr;
+}
+
+}  // namespace prototypes
