@@ -88,7 +88,7 @@ class WordBlocksLetter : public engine::Component,
     void OnPointerDown(engine::ui::PointerEventData& eventData) override;
     void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
 
-    // The letter shown (one code point).
+    // The letter shown (one grapheme cluster).
     const std::string& Letter() const;
     void SetLetter(const std::string& letter);
 

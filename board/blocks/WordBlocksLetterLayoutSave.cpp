@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/progress/GameData.h"
 
 using engine::PlayerPrefs;
@@ -80,7 +80,7 @@ bool WordBlocksLetterLayout::LoadLayout() {
     }
     LetterGraph::Clear(LetterGraph::letterMap);
     for (const SavedWord& word : board->words) {
-        const std::vector<std::string> letters = engine::Utf8::Split(word.word);
+        const std::vector<std::string> letters = engine::Graphemes::Split(word.word);
         for (size_t k = 0; k < word.blocks.size(); ++k) {
             const SavedBlock& field = word.blocks[k];
             LetterVertex& cell = LetterGraph::letterMap.At(field.row, field.column);

@@ -8,7 +8,7 @@
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenHandle.h"
@@ -76,7 +76,7 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine
     flying_ = true;
     callback_ = std::move(callback);
 
-    const std::vector<std::string> letters = engine::Utf8::Split(word);
+    const std::vector<std::string> letters = engine::Graphemes::Split(word);
     const PickupedLetterHandler* handler = PickupedLetterHandler::Instance;
     const size_t picked = handler ? handler->pickupedWords.size() : 0;
     const size_t count = std::min({letters.size(), wordTextRect.size(), wordText.size(), picked});

@@ -6,7 +6,7 @@
 #include "board/hub/GameEventController.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 
@@ -143,7 +143,7 @@ void MatchedWordHandler::SetLevelWord() {
 void MatchedWordHandler::updateWordLength() {
     wordLengthList.clear();
     for (const std::string& word : levelWord) {
-        const int length = static_cast<int>(engine::Utf8::Length(word));
+        const int length = static_cast<int>(engine::Graphemes::Count(word));
         if (std::find(wordLengthList.begin(), wordLengthList.end(), length) ==
             wordLengthList.end()) {
             wordLengthList.push_back(length);

@@ -9,7 +9,7 @@
 #include "board/verdict/MatchedWordHandler.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/TextCase.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/app/SoundKey.h"
 #include "state/app/SoundManager.h"
 #include "state/data/WordDictionary.h"
@@ -79,7 +79,7 @@ void PickupedLetterHandler::SetTempPlayingBrilliancePoint(int value) {
 std::string PickupedLetterHandler::PickedText() const {
     std::string text;
     for (const WordBlocksLetter* block : pickupedWords) {
-        if (block) text += engine::Utf8::Substring(block->Letter(), 0, 1);
+        if (block) text += engine::Graphemes::First(block->Letter());
     }
     return text;
 }

@@ -5,7 +5,7 @@
 // events and the in-level combo count (stored under
 // "temp_Playing_BrilliancePointKey").
 //
-// The text of a drag is the first letter (code point) of each picked block in
+// The text of a drag is the letter (one grapheme cluster) of each picked block in
 // pick order; the verdict compares it in upper case by the rules of the
 // level's language.
 //

@@ -6,7 +6,7 @@
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -86,7 +86,7 @@ void BoardFixture::PlaceWords(int rows, int columns, const std::vector<std::vect
     board->ReturnAllCell();
     LetterGraph::Clear(LetterGraph::letterMap);
     for (size_t w = 0; w < cells.size(); ++w) {
-        const std::vector<std::string> letters = engine::Utf8::Split(board->levelWords[w]);
+        const std::vector<std::string> letters = engine::Graphemes::Split(board->levelWords[w]);
         for (size_t k = 0; k < cells[w].size(); ++k) {
             LetterGraph::letterMap.At(cells[w][k].row, cells[w][k].column)
                 .Take(letters[k], static_cast<int>(w), static_cast<int>(k));

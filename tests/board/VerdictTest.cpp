@@ -6,7 +6,7 @@
 
 #include "BoardFixture.h"
 #include "board/layout/LetterVertex.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -27,7 +27,7 @@ class VerdictTest : public BoardFixture {
 
     // Picks free blocks showing these letters, as a drag would.
     void Pick(const std::string& letters) {
-        for (const std::string& letter : engine::Utf8::Split(letters)) {
+        for (const std::string& letter : engine::Graphemes::Split(letters)) {
             cells_.emplace_back();
             cells_.back().letter = letter;
             auto* block = Make("Free")->AddComponent<WordBlocksLetter>();

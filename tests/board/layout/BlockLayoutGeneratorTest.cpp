@@ -13,7 +13,7 @@
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void ExpectWordsLaidOut(const LetterMap& map, const Words& words, int rows, int 
     }
     int letters = 0;
     for (size_t w = 0; w < words.size(); ++w) {
-        const std::vector<std::string> expected = engine::Utf8::Split(words[w]);
+        const std::vector<std::string> expected = engine::Graphemes::Split(words[w]);
         letters += static_cast<int>(expected.size());
         const auto& cells = byWord[static_cast<int>(w)];
         ASSERT_EQ(cells.size(), expected.size()) << words[w];

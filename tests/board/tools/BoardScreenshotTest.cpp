@@ -3,6 +3,7 @@
 // (tests/board/tools/reference/board.png). After an intended change of the
 // look, run with TESSALY_UPDATE_REFERENCES=1 and look at the file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/ReferenceFiles.h"
 
@@ -90,7 +91,9 @@ TEST_F(BoardScreenshotTest, FoundJoinedAndHintedWordsMatchTheReference) {
     ASSERT_TRUE(BlockOf(2, 1)->isHintWord);
     ASSERT_EQ(LabelText(), "BOX");
 
-    const fs::path out = fs::temp_directory_path() / "tessaly_board_screen.png";
+    // One file per process: test runs of other builds may draw at the same time.
+    const fs::path out = fs::temp_directory_path() /
+                         ("tessaly_board_screen_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(engine::ui::RenderFrameToPng(world(), 540, 960, out.string()));
     const std::vector<char> bytes = ReadBytes(out);
     fs::remove(out);

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
                          testing::Values(ScriptCase{"Thai", "Loma.ttf", "สวัสดี"},
                                          ScriptCase{"Devanagari", "Lohit-Devanagari.ttf", "नमस"},
                                          ScriptCase{"Bengali", "Lohit-Bengali.ttf", "বাংলা"},
-                                         ScriptCase{"Arabic", "DejaVuSans.ttf", "ﺳﻼﻡ"}),
+                                         ScriptCase{"Arabic", "NotoSansArabic-Regular.ttf", "ﺳﻼﻡ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // compares the bytes with the committed reference. After an intended change
 // of the drawing, run with TESSALY_UPDATE_REFERENCES=1 and look at the file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -94,7 +95,8 @@ class UiScreenshotTest : public UiTest {
 TEST_F(UiScreenshotTest, SmallTreeMatchesTheReference) {
     if (!UiFonts::Get().HasFamily("Sans")) GTEST_SKIP() << "no Sans font (fonts-dejavu-core)";
     BuildTree();
-    const fs::path out = fs::temp_directory_path() / "tessaly_ui_screen.png";
+    const fs::path out = fs::temp_directory_path() /
+                         ("tessaly_ui_screen_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(RenderFrameToPng(world(), 270, 480, out.string()));
     const std::vector<char> bytes = ReadBytes(out);
     fs::remove(out);
@@ -111,8 +113,8 @@ TEST_F(UiScreenshotTest, SmallTreeMatchesTheReference) {
 
 TEST_F(UiScreenshotTest, SameTreeGivesTheSameBytes) {
     BuildTree();
-    const fs::path a = fs::temp_directory_path() / "tessaly_ui_a.png";
-    const fs::path b = fs::temp_directory_path() / "tessaly_ui_b.png";
+    const fs::path a = fs::temp_directory_path() / ("tessaly_ui_a_" + std::to_string(getpid()) + ".png");
+    const fs::path b = fs::temp_directory_path() / ("tessaly_ui_b_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(RenderFrameToPng(world(), 135, 240, a.string()));
     ASSERT_TRUE(RenderFrameToPng(world(), 135, 240, b.string()));
     EXPECT_TRUE(ReadBytes(a) == ReadBytes(b));

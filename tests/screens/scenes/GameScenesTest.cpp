@@ -10,10 +10,13 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/verdict/MatchedWordHandler.h"
+#include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputPump.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/text/Graphemes.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -79,20 +82,22 @@ class GameScenesTest : public testing_support::WorldFixture {
         Frame();
     }
 
+    // The screen point at the middle of a block.
+    static engine::Vector2 Centre(const WordBlocksLetter* block) {
+        engine::Vector2 corners[4];
+        block->transform()->GetWorldCorners(corners);
+        const engine::Vector2 c = (corners[0] + corners[2]) * 0.5f;
+        return engine::Vector2{c.x, static_cast<float>(engine::Screen::height()) - c.y};
+    }
+
     void Drag(const std::vector<WordBlocksLetter*>& path) {
-        auto point = [](const WordBlocksLetter* block) {
-            engine::Vector2 corners[4];
-            block->transform()->GetWorldCorners(corners);
-            const engine::Vector2 c = (corners[0] + corners[2]) * 0.5f;
-            return engine::Vector2{c.x, static_cast<float>(engine::Screen::height()) - c.y};
-        };
-        input_.Push(engine::InputEvent::MouseDown(point(path.front())));
+        input_.Push(engine::InputEvent::MouseDown(Centre(path.front())));
         Frame();
         for (size_t i = 1; i < path.size(); ++i) {
-            input_.Push(engine::InputEvent::MouseMove(point(path[i])));
+            input_.Push(engine::InputEvent::MouseMove(Centre(path[i])));
             Frame();
         }
-        input_.Push(engine::InputEvent::MouseUp(point(path.back())));
+        input_.Push(engine::InputEvent::MouseUp(Centre(path.back())));
         Frame();
     }
 
@@ -491,5 +496,94 @@ TEST_F(ScreenWordsTest, EveryWordShownIsOfTheLanguageInPlay) {
     EXPECT_EQ(Find("Complete/NextBtn/Next")->GetComponent<engine::ui::Text>()->text,
               *GameData::Texts()->language_next);
 }
+
+
+// Level 1 played from the loading screen in a language whose letters are
+// not single code points: the system language (or, for the languages that
+// only the phone's locale names, the locale) picks the content; every block
+// shows one whole letter; a drag's text is made of whole letters; and the
+// level completes.
+struct LanguageCase {
+    const char* name;
+    const char* systemLanguage;
+    const char* deviceLocale;
+    const char* prefix;
+    const char* firstWords;  // level 1 of the shipped content
+};
+
+class LevelOneInLanguageTest : public GameScenesTest,
+                               public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LevelOneInLanguageTest, PlaysTheFirstLevelWithWholeLetters) {
+    const LanguageCase& c = GetParam();
+    BackgroundControl::SystemLanguageSource = [c] { return std::string(c.systemLanguage); };
+    BackgroundControl::DeviceLocaleSource = [c] { return std::string(c.deviceLocale); };
+    world().LoadSceneNow(screens::FirstScene());
+    ASSERT_TRUE(RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), c.prefix);
+    Advance(2);
+    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+    Click(Find("Home/PlayBtn"));
+    Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+
+    const WordLevel* level = GameInfoHolder::Instance->currentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->order, 1);
+    std::string words;
+    for (const std::string& word : level->puzzleItems)
+        words += (words.empty() ? "" : ";") + word;
+    EXPECT_EQ(words, c.firstWords);
+
+    WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
+    ASSERT_NE(board, nullptr);
+    for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+        const std::string& word = level->puzzleItems[w];
+        const std::vector<std::string> letters = engine::Graphemes::Split(word);
+        const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
+        ASSERT_NE(blocks, nullptr) << word;
+        ASSERT_EQ(blocks->size(), letters.size()) << word;
+        for (size_t i = 0; i < letters.size(); ++i)
+            EXPECT_EQ((*blocks)[i]->Letter(), letters[i]) << word << " letter " << i;
+    }
+
+    // Halfway through the first word the drag's text is its first two letters.
+    const auto* first = board->wordLayoutDic.Find(0);
+    ASSERT_NE(first, nullptr);
+    const std::vector<std::string> firstLetters =
+        engine::Graphemes::Split(level->puzzleItems[0]);
+    input_.Push(engine::InputEvent::MouseDown(Centre((*first)[0])));
+    Frame();
+    input_.Push(engine::InputEvent::MouseMove(Centre((*first)[1])));
+    Frame();
+    EXPECT_EQ(PickupedLetterHandler::Instance->PickedText(), firstLetters[0] + firstLetters[1]);
+    input_.Push(engine::InputEvent::MouseUp(Centre((*first)[1])));
+    Frame();
+    Advance(1);
+    EXPECT_TRUE(MatchedWordHandler::Instance->matchedLevelWord.empty());
+
+    for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+        const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
+        Drag(*blocks);
+        Advance(1);
+        EXPECT_EQ(MatchedWordHandler::Instance->matchedLevelWord.size(), w + 1)
+            << level->puzzleItems[w];
+    }
+    ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GameComplete; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LevelOneInLanguageTest,
+    testing::Values(LanguageCase{"Thai", "Thai", "", "th_",
+                                 "\u0E04\u0E27\u0E32\u0E22;\u0E01\u0E27\u0E32\u0E07;"
+                                 "\u0E19\u0E01\u0E22\u0E39\u0E07"},
+                    LanguageCase{"Hindi", "English", "hi", "hi_",
+                                 "\u092A\u0930\u093F\u0935\u093E\u0930;\u092C\u0939\u0928;"
+                                 "\u0930\u093F\u0936\u094D\u0924\u0947\u0926\u093E\u0930"},
+                    LanguageCase{"Persian", "English", "fa", "fa_",
+                                 "\u06AF\u0631\u0628\u0647;\u062C\u0648\u062C\u0647;"
+                                 "\u062E\u0631\u06AF\u0648\u0634"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

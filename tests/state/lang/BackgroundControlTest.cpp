@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "platform/res/Resources.h"
@@ -89,8 +92,13 @@ TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRigh
         {"Urdu with levels only", "English", "ur", true, false, false},
         {"Urdu with texts only", "English", "ur", false, true, false},
         {"Urdu with its content", "English", "ur", true, true, true},
-        {"Arabic as shipped", "Arabic", "", false, false, true},
+        {"Arabic with its content", "Arabic", "", true, true, true},
     };
+    // No shipped content: each case brings its own.
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("tessaly-no-content-" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetRoot(empty);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Resources::ClearMemory();
@@ -105,6 +113,8 @@ TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRigh
     // The prefix itself stays, so the language is still remembered as itself.
     UseLanguage("English", "ur");
     EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), "ur_");
+    engine::Resources::SetRoot(TESSALY_CONTENT_DIR);
+    std::filesystem::remove_all(empty);
 }
 
 TEST_F(BackgroundControlTest, FilePathsUseTheStem) {
