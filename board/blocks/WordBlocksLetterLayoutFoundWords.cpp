@@ -4,13 +4,13 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/LetterGraph.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/Log.h"
 #include "state/app/SoundKey.h"
 #include "state/app/SoundManager.h"
+#include "state/coins/PlayerCoinManager.h"
 #include "state/progress/GameData.h"
 
 void WordBlocksLetterLayout::OnLevelWordMatch(const std::string& word) {
@@ -39,7 +39,7 @@ void WordBlocksLetterLayout::OnLevelWordMatch(const std::string& word) {
     if (!marked.empty()) lineRectStack.push_back(marked[marked.size() / 2]->gameObject()->id());
     SaveLayout();
     SaveWordColor(w);
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimPlaying();
     StartCoroutine(AfterSuccedAnim());
 }
 
@@ -75,7 +75,7 @@ void WordBlocksLetterLayout::DoWhenWrong(int index) {
 
 engine::Routine WordBlocksLetterLayout::AfterSuccedAnim() {
     co_await engine::WaitForSeconds(kWordAnimSeconds);
-    ScreenHooks::Call(ScreenHooks::OnWordAnimStop);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimStop();
     const MatchedWordHandler* words = MatchedWordHandler::Instance;
     if (words && words->levelCompleted() && GameEventController::Instance) {
         GameEventController::Instance->OnAddWordAnimationComplete();
@@ -93,8 +93,10 @@ void WordBlocksLetterLayout::OnShuffleBtnClick() {
     isShuffleAnimPlaying = true;
     Shuffle();
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(SoundKey::shuffle);
-    if (PlayerUseAShuffleHook) {
-        PlayerUseAShuffleHook();
+    // The coin rules charge the shuffle; a board without them (tests of the
+    // board alone) takes the price from the balance itself.
+    if (PlayerCoinManager::Instance) {
+        PlayerCoinManager::Instance->PlayerUseAShuffle();
     } else {
         data->SpendCoin(price);
     }

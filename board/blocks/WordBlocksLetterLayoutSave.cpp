@@ -4,6 +4,7 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterGraph.h"
+#include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/Log.h"
@@ -129,7 +130,9 @@ void WordBlocksLetterLayout::CreatePoint() {
     for (const auto& [index, blocks] : wordLayoutDic) {
         if (blocks.empty() || !blocks.front()->isRightWord) continue;
         lineRectStack.push_back(blocks[blocks.size() / 2]->gameObject()->id());
-        if (CreatOnLoadHook) CreatOnLoadHook(levelWords[index], index);
+        if (LinesController* lines = LinesController::Instance()) {
+            lines->CreatOnLoad(levelWords[index], index);
+        }
     }
 }
 

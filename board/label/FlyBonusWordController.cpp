@@ -4,7 +4,7 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/hub/GameEventController.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -59,7 +59,7 @@ void FlyBonusWordController::DisableAllWordContainers() {
 void FlyBonusWordController::EndFlight() {
     flying_ = false;
     DisableAllWordContainers();
-    ScreenHooks::Call(ScreenHooks::OnWordAnimStop);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimStop();
     std::function<void()> done = std::move(callback_);
     callback_ = nullptr;
     if (done) done();
@@ -72,7 +72,7 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine
         if (box) engine::tw::DOKill(box);
     }
     ResetWordText();
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimPlaying();
     flying_ = true;
     callback_ = std::move(callback);
 

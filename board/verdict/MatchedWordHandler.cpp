@@ -26,9 +26,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 
 void MatchedWordHandler::Awake() {
     SingleInstance<MatchedWordHandler>::Awake();
-    GameData::ResetLevelWordsHook = [] {
-        if (MatchedWordHandler::Instance) MatchedWordHandler::Instance->ResetLevel();
-    };
+    if (GameData* data = GameData::Instance) {
+        data->onSaveKeyCleared.Add(this, [this] {
+            if (Instance == this) ResetLevel();
+        });
+    }
     Invoke("addEvent", 0.2f, [this] {
         if (GameEventController::Instance) {
             GameEventController::Instance->onOneWordToGo.Add(this, [this] { lastWord(); });
@@ -43,11 +45,6 @@ void MatchedWordHandler::OnEnable() {
 
 void MatchedWordHandler::OnDisable() {
     CancelInvoke();
-}
-
-void MatchedWordHandler::OnDestroy() {
-    if (Instance == this) GameData::ResetLevelWordsHook = nullptr;
-    SingleInstance<MatchedWordHandler>::OnDestroy();
 }
 
 bool MatchedWordHandler::Match(const std::string& word) const {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/App.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/engine/World.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Text.h"
 #include "screens/scenes/GameScenes.h"
 #include "state/config/GameConfig.h"
-#include "state/lang/BackgroundControl.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -18,8 +18,6 @@ class HeadlessRunTest : public testing_support::WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        BackgroundControl::SystemLanguageSource = [] { return std::string("English"); };
-        BackgroundControl::DeviceLocaleSource = [] { return std::string(); };
         GameConfig::SetHostOverride("http://127.0.0.1:9");
         // Texts that take the worker a long while to parse.
         std::string texts = R"({"play": "Play", "level_x": "Level {0}", "padding": [0)";
@@ -34,6 +32,8 @@ class HeadlessRunTest : public testing_support::WorldFixture {
         engine::Resources::ClearMemory();
         GameConfig::SetHostOverride("");
     }
+
+    engine::FakeDeviceLanguage language_{"English"};
 };
 
 TEST_F(HeadlessRunTest, TheHomeCaptionIsWrittenTheFrameAfterTheMainSceneLoads) {

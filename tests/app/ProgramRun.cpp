@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,21 +8,14 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "support/TempFolder.h"
 
 extern char** environ;
 
 namespace app_test {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> ChildEnvironment(const std::map<std::string, std::string>& set,
                                           const std::vector<std::string>& unset) {
@@ -42,19 +35,13 @@ std::vector<std::string> ChildEnvironment(const std::map<std::string, std::strin
 
 }  // namespace
 
-std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-app-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
 ProgramResult RunProgram(const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& environment,
                          const std::vector<std::string>& unset, double timeoutSeconds) {
     ProgramResult result;
-    const std::filesystem::path folder = MakeTempFolder();
-    const std::string outPath = (folder / "out.txt").string();
-    const std::string errPath = (folder / "err.txt").string();
+    const testing_support::TempFolder folder("tessaly-run");
+    const std::string outPath = (folder.Path() / "out.txt").string();
+    const std::string errPath = (folder.Path() / "err.txt").string();
 
     std::vector<std::string> argv = {TESSALY_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -97,10 +84,8 @@ ProgramResult RunProgram(const std::vector<std::string>& args,
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = ReadAll(outPath);
-    result.err = ReadAll(errPath);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    result.out = testing_support::ReadFile(outPath);
+    result.err = testing_support::ReadFile(errPath);
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Runs the tessaly program as a child process, with a controlled
 // environment, and collects what it printed and how it ended.
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,8 +19,5 @@ struct ProgramResult {
 ProgramResult RunProgram(const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& environment = {},
                          const std::vector<std::string>& unset = {}, double timeoutSeconds = 60);
-
-// A fresh empty folder under the system's temporary folder.
-std::filesystem::path MakeTempFolder();
 
 }  // namespace app_test

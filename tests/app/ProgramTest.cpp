@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace app_test {
 namespace {
 
 TEST(ProgramTest, WithoutADisplayTheWindowSaysSoAndEnds) {
-    const std::filesystem::path data = MakeTempFolder();
+    const testing_support::TempFolder folder("tessaly-data");
+    const std::filesystem::path& data = folder.Path();
     // No display of any kind and no video driver asked for: SDL would fall
     // back to its off-screen driver and run where nobody sees it.
     const ProgramResult run =
@@ -21,21 +21,16 @@ TEST(ProgramTest, WithoutADisplayTheWindowSaysSoAndEnds) {
                    {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, 30);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("cannot open a window (no display?)"), std::string::npos) << run.err;
-    std::filesystem::remove_all(data);
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(ProgramTest, TheConsoleShowsWarningsAndErrorsAndTheLogFileEverything) {
-    const std::filesystem::path data = MakeTempFolder();
+    const testing_support::TempFolder folder("tessaly-data");
+    const std::filesystem::path& data = folder.Path();
     const ProgramResult quiet =
         RunProgram({"--headless", "--frames", "60", "--data-dir", data.string()});
     ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
     EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
-    const std::string log = ReadFile(data / "tessaly.log");
+    const std::string log = testing_support::ReadFile(data / "tessaly.log");
     EXPECT_NE(log.find("[info] Data folder: " + data.string()), std::string::npos) << log;
     EXPECT_NE(log.find("[info] GameConfig: "), std::string::npos) << log;
 
@@ -45,7 +40,6 @@ TEST(ProgramTest, TheConsoleShowsWarningsAndErrorsAndTheLogFileEverything) {
     EXPECT_NE(verbose.err.find("[info] Data folder: "), std::string::npos) << verbose.err;
     // The first run's log was moved aside.
     EXPECT_TRUE(std::filesystem::exists(data / "tessaly.log.1"));
-    std::filesystem::remove_all(data);
 }
 
 TEST(ProgramTest, IdenticalHeadlessRunsDrawIdenticalScreenshots) {
@@ -53,15 +47,15 @@ TEST(ProgramTest, IdenticalHeadlessRunsDrawIdenticalScreenshots) {
     // pace in each, and the pictures must not depend on it.
     std::vector<std::string> pictures;
     for (int run = 0; run < 3; ++run) {
-        const std::filesystem::path data = MakeTempFolder();
+        const testing_support::TempFolder folder("tessaly-data");
+    const std::filesystem::path& data = folder.Path();
         const std::filesystem::path shot = data / "shot.png";
         const ProgramResult result = RunProgram({"--headless", "--frames", "400", "--data-dir",
                                                  data.string(), "--screenshot", shot.string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
-        pictures.push_back(ReadFile(shot));
+        pictures.push_back(testing_support::ReadFile(shot));
         ASSERT_FALSE(pictures.back().empty());
-        std::filesystem::remove_all(data);
-    }
+        }
     EXPECT_TRUE(pictures[0] == pictures[1]);
     EXPECT_TRUE(pictures[0] == pictures[2]);
 }

@@ -488,6 +488,6 @@ TEST_P(LanguageContent, WordListsAreFilledWithUpperCaseWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageContent, ::testing::ValuesIn(ShippedStems()),
-                         [](const auto& testInfo) { return testInfo.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "../tools/ToolsFixture.h"
+#include "board/tools/ToolsFixture.h"
 #include "board/anim/Anchor.h"
 #include "board/anim/SucceedObj.h"
 #include "board/marks/GameLine.h"

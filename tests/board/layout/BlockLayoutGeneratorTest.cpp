@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"Large",
                                 {"CROW", "GOOSE", "ROBIN", "DUCK", "SPARROW", "PARROT", "OSTRICH"},
                                 820}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CalLevelLayout2, OneLetterWordTakesItsStartCellAlone) {
     const Words words = {"Q", "WXYZ", "JKL"};
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two words that touch always offer a second path; without the
         // time limit's waiver nothing passes.
         UnlayableCase{"AlwaysASecondPath", {"AA", "AA"}, Board(2, 2), LayoutStatus::OutOfBudget}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Calculation, GivesUpWhenTheTimeBudgetIsSpent) {
     engine::Random::InitState(5);

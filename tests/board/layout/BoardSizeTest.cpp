@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, BoardSizeTable,
                                            SizeCase{120, 2, 13, 12, 77},
                                            SizeCase{119, 2, 12, 12, 77},
                                            SizeCase{500, 2, 13, 12, 77}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) {
-        return "Letters" + std::to_string(info.param.letters) + "_Level" +
-               std::to_string(info.param.levelOrder);
+    [](const ::testing::TestParamInfo<SizeCase>& testInfo) {
+        return "Letters" + std::to_string(testInfo.param.letters) + "_Level" +
+               std::to_string(testInfo.param.levelOrder);
     });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{75, 2, 10, 10, 92}, SizeCase{83, 2, 10, 10, 92}, SizeCase{84, 2, 11, 10, 92},
         SizeCase{91, 2, 11, 10, 92}, SizeCase{92, 2, 11, 11, 84}, SizeCase{100, 2, 11, 11, 84},
         SizeCase{101, 2, 12, 11, 84}, SizeCase{109, 2, 12, 11, 84}, SizeCase{110, 2, 12, 12, 77}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) {
-        return "Letters" + std::to_string(info.param.letters) + "_Level" +
-               std::to_string(info.param.levelOrder);
+    [](const ::testing::TestParamInfo<SizeCase>& testInfo) {
+        return "Letters" + std::to_string(testInfo.param.letters) + "_Level" +
+               std::to_string(testInfo.param.levelOrder);
     });
 
 TEST(BoardSize, CountsLettersAsCodePoints) {

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MemInfoTest,
                                            MemCase{"Mem", std::nullopt},
                                            MemCase{"Broken", std::nullopt},
                                            MemCase{"SwapTotal", std::nullopt}),
-    [](const ::testing::TestParamInfo<MemCase>& info) { return testing_support::CaseName(info.param.key); });
+    [](const ::testing::TestParamInfo<MemCase>& testInfo) { return testing_support::CaseName(testInfo.param.key); });
 
 TEST(DeviceInfo, LinuxSourcesAnswerWithoutThrowing) {
     EXPECT_NO_THROW(DeviceInfo::DeviceModel());

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"C", "Unknown"}, LocaleCase{"POSIX", "Unknown"},
         LocaleCase{"C.UTF-8", "Unknown"}, LocaleCase{"", "Unknown"}, LocaleCase{"d", "Unknown"},
         LocaleCase{"de1_DE", "Unknown"}, LocaleCase{"_DE", "Unknown"}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) {
-        return testing_support::CaseName(info.param.locale);
+    [](const ::testing::TestParamInfo<LocaleCase>& testInfo) {
+        return testing_support::CaseName(testInfo.param.locale);
     });
 
 EnvironmentReader FakeEnvironment(std::map<std::string, std::string> values) {
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AndroidLocaleCase{"hi", "ur", "hi"}, AndroidLocaleCase{"", nullptr, ""},
                       AndroidLocaleCase{"", "", ""}, AndroidLocaleCase{"", "12", ""},
                       AndroidLocaleCase{"", "u", ""}, AndroidLocaleCase{"x;rm", "ur", ""}),
-    [](const ::testing::TestParamInfo<AndroidLocaleCase>& info) {
-        const AndroidLocaleCase& c = info.param;
+    [](const ::testing::TestParamInfo<AndroidLocaleCase>& testInfo) {
+        const AndroidLocaleCase& c = testInfo.param;
         return testing_support::CaseName(
             {"setting", c.setting, "variable", c.variable ? c.variable : "unset"});
     });

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "platform/device/UrlEscape.h"
 #include "platform/engine/Log.h"
 #include "support/CaseNames.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"https://example.com/\n--x", false},
                       UrlCase{"https://example.com/\x7f", false},
                       UrlCase{" https://example.com", false}),
-    [](const ::testing::TestParamInfo<UrlCase>& info) {
-        return testing_support::CaseName({info.param.allowed ? "allowed" : "refused",
-                                          std::to_string(info.index), info.param.url});
+    [](const ::testing::TestParamInfo<UrlCase>& testInfo) {
+        return testing_support::CaseName({testInfo.param.allowed ? "allowed" : "refused",
+                                          std::to_string(testInfo.index), testInfo.param.url});
     });
 
 TEST_F(UrlOpenerTest, MailDraftEscapesSubjectAndBody) {
@@ -100,26 +100,18 @@ TEST_F(UrlOpenerTest, LauncherFailureIsReported) {
 class SystemLauncherTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tessaly-launcher-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-        record_ = folder_ / "arguments.txt";
-        std::filesystem::path script = folder_ / "xdg-open";
+        record_ = folder_.Path() / "arguments.txt";
+        std::filesystem::path script = folder_.Path() / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\"\n"
                               << "mv \"$0.tmp\" '" << record_.string() << "'\n";
         chmod(script.c_str(), 0755);
         const char* path = std::getenv("PATH");
         oldPath_ = path == nullptr ? "" : path;
-        setenv("PATH", (folder_.string() + ":" + oldPath_).c_str(), 1);
+        setenv("PATH", (folder_.Path().string() + ":" + oldPath_).c_str(), 1);
         UrlOpener::SetLauncher({});
     }
 
-    void TearDown() override {
-        setenv("PATH", oldPath_.c_str(), 1);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
 
     std::string WaitForRecord() {
         for (int i = 0; i < 500 && !std::filesystem::exists(record_); ++i) {
@@ -132,7 +124,7 @@ class SystemLauncherTest : public ::testing::Test {
     }
 
   private:
-    std::filesystem::path folder_;
+    testing_support::TempFolder folder_{"tessaly-launcher"};
     std::filesystem::path record_;
     std::string oldPath_;
 };

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, TouchScaleTest,
                          ::testing::Values(TouchScaleCase{1080, 1920, 0.5f, 0.25f, {540, 480}},
                                            TouchScaleCase{540, 960, 0, 1, {0, 960}},
                                            TouchScaleCase{800, 600, 1, 0, {800, 0}}),
-    [](const ::testing::TestParamInfo<TouchScaleCase>& info) {
-        const TouchScaleCase& c = info.param;
+    [](const ::testing::TestParamInfo<TouchScaleCase>& testInfo) {
+        const TouchScaleCase& c = testInfo.param;
         return std::to_string(c.width) + "x" + std::to_string(c.height) + "_at_" +
                testing_support::NumberName(c.x) + "_" + testing_support::NumberName(c.y);
     });

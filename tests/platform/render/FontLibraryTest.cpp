@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
                                          ScriptCase{"Devanagari", "Lohit-Devanagari.ttf", "नमस"},
                                          ScriptCase{"Bengali", "Lohit-Bengali.ttf", "বাংলা"},
                                          ScriptCase{"Arabic", "NotoSansArabic-Regular.ttf", "ﺳﻼﻡ"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{FillMethod::Radial360, 1, true, 0.5f, {50, 75}},
                     FillCase{FillMethod::Radial360, 3, true, 0.5f, {50, 25}},
                     FillCase{FillMethod::Radial360, 0, true, 1, {50, 50}}),
-    [](const testing::TestParamInfo<FillCase>& info) {
-        const FillCase& c = info.param;
-        return std::to_string(info.index) + "_origin" + std::to_string(c.origin) +
+    [](const testing::TestParamInfo<FillCase>& testInfo) {
+        const FillCase& c = testInfo.param;
+        return std::to_string(testInfo.index) + "_origin" + std::to_string(c.origin) +
                (c.clockwise ? "_clockwise_" : "_anticlockwise_") +
                testing_support::NumberName(c.amount);
     });

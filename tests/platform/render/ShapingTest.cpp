@@ -5,7 +5,6 @@
 // change of the drawing, run with TESSALY_UPDATE_REFERENCES=1 and look at the
 // rewritten pictures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -14,15 +13,12 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/text/Bidi.h"
 #include "platform/text/Utf8.h"
-#include "support/ReferenceFiles.h"
+#include "support/ReferenceImage.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-using testing_support::ReadBytes;
-using testing_support::UpdatingReferences;
 
 struct ShapedWord {
     const char* name;
@@ -36,44 +32,26 @@ class ShapingTest : public testing::TestWithParam<ShapedWord> {
         FontLibrary probe;
         probe.SetFamily("Script", {GetParam().fontFile});
         if (!probe.HasFamily("Script")) GTEST_SKIP() << GetParam().fontFile << " is missing";
-        folder = fs::temp_directory_path() / ("tessaly_shaping_" + std::to_string(getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(folder, error);
     }
 
     // The word as a label draws it: put in visual order, then set in "Sans".
-    fs::path Draw(const std::string& text) {
+    bool Draw(const std::string& text, const std::string& png) {
         SoftwareRenderer renderer(fonts);
         renderer.Begin(220, 72, {0.1f, 0.1f, 0.14f, 1});
         renderer.DrawText({"Sans", 40}, Bidi::Shape(text), Vector2{10, 8},
                           {1, 0.95f, 0.8f, 1});
         renderer.End();
-        const fs::path path = folder / (std::string(GetParam().name) + ".png");
-        EXPECT_TRUE(renderer.SavePng(path.string()));
-        return path;
+        return renderer.SavePng(png);
     }
 
     FontLibrary fonts;
-    fs::path folder;
 };
 
 TEST_P(ShapingTest, MatchesTheReference) {
-    const fs::path reference = fs::path(TESSALY_TEST_DATA_DIR) / "render" /
-                               ("shaped_" + std::string(GetParam().name) + ".png");
-    const fs::path drawn = Draw(GetParam().text);
-    if (UpdatingReferences()) {
-        fs::copy_file(drawn, reference, fs::copy_options::overwrite_existing);
-        GTEST_SKIP() << "reference rewritten: " << reference;
-    }
-    ASSERT_TRUE(fs::exists(reference))
-        << "no reference at " << reference << "; run with TESSALY_UPDATE_REFERENCES=1";
-    if (ReadBytes(drawn) == ReadBytes(reference)) return;
-    const fs::path kept = fs::temp_directory_path() / ("tessaly_" + drawn.filename().string());
-    fs::copy_file(drawn, kept, fs::copy_options::overwrite_existing);
-    ADD_FAILURE() << "the drawing differs from " << reference << "; it is kept at " << kept;
+    const fs::path reference = testing_support::ReferenceImagePath(
+        "render", "shaped_" + std::string(GetParam().name));
+    EXPECT_TRUE(testing_support::DrawingMatchesReference(
+        reference, [this](const std::string& png) { return Draw(GetParam().text, png); }));
 }
 
 TEST_P(ShapingTest, ShapingChangesTheLettersSetApart) {

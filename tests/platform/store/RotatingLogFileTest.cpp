@@ -4,14 +4,14 @@
 
 #include <regex>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
 
 TEST(RotatingLogFileTest, WritesStampedLinesAsTheyCome) {
     TempFolder folder;
@@ -20,7 +20,7 @@ TEST(RotatingLogFileTest, WritesStampedLinesAsTheyCome) {
     log.Write(LogLevel::Info, "Data folder: /x");
     log.Write(LogLevel::Error, "no levels");
     // Flushed at once: a crash right now loses nothing.
-    const std::string text = ReadBytes(folder.Path() / "tessaly.log");
+    const std::string text = ReadFile(folder.Path() / "tessaly.log");
     EXPECT_TRUE(std::regex_match(text, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} "
                                                   "\\[info\\] Data folder: /x\n"
                                                   "\\S+ \\S+ \\[error\\] no levels\n")))
@@ -35,14 +35,14 @@ TEST(RotatingLogFileTest, EachStartMovesTheLastRunsFileAsideAndDropsTheOldest) {
     }
     EXPECT_EQ(folder.Entries(),
               (std::vector<std::string>{"tessaly.log", "tessaly.log.1", "tessaly.log.2"}));
-    EXPECT_NE(ReadBytes(folder.Path() / "tessaly.log").find("run 4"), std::string::npos);
-    EXPECT_NE(ReadBytes(folder.Path() / "tessaly.log.1").find("run 3"), std::string::npos);
-    EXPECT_NE(ReadBytes(folder.Path() / "tessaly.log.2").find("run 2"), std::string::npos);
+    EXPECT_NE(ReadFile(folder.Path() / "tessaly.log").find("run 4"), std::string::npos);
+    EXPECT_NE(ReadFile(folder.Path() / "tessaly.log.1").find("run 3"), std::string::npos);
+    EXPECT_NE(ReadFile(folder.Path() / "tessaly.log.2").find("run 2"), std::string::npos);
 }
 
 TEST(RotatingLogFileTest, AnEmptyFileIsNotMovedAside) {
     TempFolder folder;
-    WriteBytes(folder.Path() / "tessaly.log", "");
+    WriteFile(folder.Path() / "tessaly.log", "");
     RotatingLogFile log(folder.Path());
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"tessaly.log"}));
 }
@@ -57,7 +57,7 @@ TEST(RotatingLogFileTest, AFileThatOutgrowsItsLimitIsRotatedDuringTheRun) {
     for (const std::string& name : folder.Entries()) {
         EXPECT_LE(std::filesystem::file_size(folder.Path() / name), 200u) << name;
     }
-    EXPECT_NE(ReadBytes(folder.Path() / "tessaly.log").find("line 19"), std::string::npos);
+    EXPECT_NE(ReadFile(folder.Path() / "tessaly.log").find("line 19"), std::string::npos);
 }
 
 TEST(RotatingLogFileTest, AFolderThatCannotBeWrittenLeavesNoFileAndNoCrash) {

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xD9\x84\xD8\xB9\xD8\xA8 1"},
                     UpperCase{"InvalidBytesReplaced", "us", "a\xFF", "A\xEF\xBF\xBD"},
                     UpperCase{"Empty", "tr", "", ""}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(TextCaseTest, NamesTheLocaleOfAStem) {
     EXPECT_EQ(TextCase::LocaleOf("us_"), "en");

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::OutBack, 1.0876975f}, EaseCase{Ease::InOutBack, 0.5f},
                       EaseCase{Ease::InBounce, 0.234375f}, EaseCase{Ease::OutBounce, 0.765625f},
                       EaseCase{Ease::InOutBounce, 0.5f}),
-    [](const ::testing::TestParamInfo<EaseCase>& info) {
-        return testing_support::CaseName(EaseName(info.param.ease));
+    [](const ::testing::TestParamInfo<EaseCase>& testInfo) {
+        return testing_support::CaseName(EaseName(testInfo.param.ease));
     });
 
 TEST(Ease, QuarterPointsOfUnevenCurves) {

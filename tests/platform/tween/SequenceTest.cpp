@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceLoopCase{LoopType::Restart, 4.5, 20},
                       SequenceLoopCase{LoopType::Yoyo, 4.5, 0},
                       SequenceLoopCase{LoopType::Incremental, 4.5, 30}),
-    [](const ::testing::TestParamInfo<SequenceLoopCase>& info) {
-        const SequenceLoopCase& c = info.param;
+    [](const ::testing::TestParamInfo<SequenceLoopCase>& testInfo) {
+        const SequenceLoopCase& c = testInfo.param;
         return std::string(LoopTypeName(c.type)) + "_at_" + testing_support::NumberName(c.at);
     });
 

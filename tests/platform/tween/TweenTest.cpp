@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
                                            LoopCase{LoopType::Incremental, 2, 3, 20, 2, false},
                                            LoopCase{LoopType::Restart, -1, 10.5, 5, 10, true},
                                            LoopCase{LoopType::Yoyo, -1, 11.5, 5, 11, true}),
-    [](const ::testing::TestParamInfo<LoopCase>& info) {
-        const LoopCase& c = info.param;
+    [](const ::testing::TestParamInfo<LoopCase>& testInfo) {
+        const LoopCase& c = testInfo.param;
         return std::string(LoopTypeName(c.type)) + "_" +
                (c.loops < 0 ? std::string("Endless") : std::to_string(c.loops) + "Loops") +
                "_at_" + testing_support::NumberName(c.at);

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{1080, 2340, 1, 1.21875f}, ScreenCase{1536, 2048, 0, 1.4222222f},
                       ScreenCase{1536, 2048, 1, 1.0666667f},
                       ScreenCase{1536, 2048, 0.5f, 1.2316806f}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) {
-        const ScreenCase& c = info.param;
+    [](const ::testing::TestParamInfo<ScreenCase>& testInfo) {
+        const ScreenCase& c = testInfo.param;
         return std::to_string(static_cast<int>(c.width)) + "x" +
                std::to_string(static_cast<int>(c.height)) + "_match" +
                testing_support::NumberName(c.match);

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileCase{
             "EveryBadLineIsReported", "BAD\nA;B---One\nBAD--\n", {{"One", {"A", "B"}, 1}}, 2},
         LevelFileCase{"EmptyText", "\r\n\n", {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class LevelDataTest : public state_test::StateFixture {};
 

@@ -125,7 +125,7 @@ TEST_F(WordDictionaryTest, BonusWordsAreSavedAndAnnounced) {
     Make("GameData")->AddComponent<GameData>();
     WordDictionary* dictionary = MakeDictionary();
     int reveals = 0;
-    WordDictionary::BonusWordRevealHook = [&] { ++reveals; };
+    dictionary->onBonusWordReveal.Add([&] { ++reveals; });
 
     EXPECT_FALSE(dictionary->Match("ZOO"));
     EXPECT_TRUE(dictionary->isNewMatchWord("ZOO"));

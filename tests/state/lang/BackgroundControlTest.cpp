@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
 #include "state/support/StateFixture.h"
+#include "support/TempFolder.h"
 #include "toolkit/utils/ColorUtils.h"
 #include "support/CaseNames.h"
 
@@ -59,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Slovenian", "", "sl_", false}, LanguageCase{"Spanish", "", "es_", false},
         LanguageCase{"Swedish", "", "sv_", false}, LanguageCase{"Thai", "", "th_", false},
         LanguageCase{"Turkish", "", "tr_", false}, LanguageCase{"Ukrainian", "", "uk_", false}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) {
-        return testing_support::CaseName({info.param.system, info.param.locale});
+    [](const ::testing::TestParamInfo<LanguageCase>& testInfo) {
+        return testing_support::CaseName({testInfo.param.system, testInfo.param.locale});
     });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"English", "SR", "sr_", false}, LanguageCase{"English", "", "us_", false},
         LanguageCase{"English", "de", "us_", false}, LanguageCase{"Chinese", "zh", "us_", false},
         LanguageCase{"Unknown", "ur", "ur_", true}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) {
-        return testing_support::CaseName({info.param.system, info.param.locale});
+    [](const ::testing::TestParamInfo<LanguageCase>& testInfo) {
+        return testing_support::CaseName({testInfo.param.system, testInfo.param.locale});
     });
 
 TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRight) {
@@ -95,10 +94,8 @@ TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRigh
         {"Arabic with its content", "Arabic", "", true, true, true},
     };
     // No shipped content: each case brings its own.
-    const std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / ("tessaly-no-content-" + std::to_string(getpid()));
-    std::filesystem::create_directories(empty);
-    engine::Resources::SetRoot(empty);
+    const testing_support::TempFolder empty("tessaly-no-content");
+    engine::Resources::SetRoot(empty.Path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Resources::ClearMemory();
@@ -114,7 +111,6 @@ TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRigh
     UseLanguage("English", "ur");
     EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), "ur_");
     engine::Resources::SetRoot(TESSALY_CONTENT_DIR);
-    std::filesystem::remove_all(empty);
 }
 
 TEST_F(BackgroundControlTest, FilePathsUseTheStem) {
@@ -163,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChapterCase{70, true, 20, 20, 6}, ChapterCase{71, false, 20, 1, 7},
                       ChapterCase{90, true, 20, 20, 7}, ChapterCase{1431, false, 20, 1, 5},
                       ChapterCase{0, false, 5, 0, 0}, ChapterCase{-3, false, 5, -3, 0}),
-    [](const ::testing::TestParamInfo<ChapterCase>& info) {
-        return "Level" + testing_support::NumberName(info.param.level);
+    [](const ::testing::TestParamInfo<ChapterCase>& testInfo) {
+        return "Level" + testing_support::NumberName(testInfo.param.level);
     });
 
 TEST_F(BackgroundControlTest, ChapterSeventyWrapsToTheFirstWallpaper) {
@@ -208,16 +204,14 @@ TEST_F(BackgroundControlTest, SeriesColourAndTextShadeFollowTheWallpaper) {
 TEST_F(BackgroundControlTest, BackgroundImageGetsTheWallpaperOfTheLastPlayedLevel) {
     GameConfig::bgindex = -1;
     auto* control = Make("Background")->AddComponent<BackgroundControl>();
-    engine::Color tint = engine::Color::clear();
-    std::string sprite;
-    control->backgroundImage = [&](const engine::Color& t, const std::string& path) {
-        tint = t;
-        sprite = path;
-    };
+    control->SetBackgrounImage();  // no image set in the scene: nothing to do
+    auto* image = world().CreateUIObject("Wallpaper")->AddComponent<engine::ui::Image>();
+    image->color = engine::Color::clear();
+    control->backgroundImage = image->gameObject()->id();
     PlayerPrefs::SetInt(GameData::lastPlayingLevelOrderKey, 51 + 6 * 20);  // chapter 12
     control->SetBackgrounImage();
-    EXPECT_EQ(sprite, "bg/wallpaper12");
-    EXPECT_EQ(tint, engine::Color::white());
+    EXPECT_EQ(image->spritePath(), "bg/wallpaper12");
+    EXPECT_EQ(image->color, engine::Color::white());
     EXPECT_EQ(BackgroundControl::Instance, control);
 }
 

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, RestoreTest,
                          ::testing::Values(RestoreCase{0, 1}, RestoreCase{1, 1},
                                            RestoreCase{299, 299}, RestoreCase{300, 300},
                                            RestoreCase{500, 300}, RestoreCase{-4, 1}),
-                         [](const ::testing::TestParamInfo<RestoreCase>& info) {
-                             const int s = info.param.stored;
+                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) {
+                             const int s = testInfo.param.stored;
                              return (s == 0 ? std::string("Nothing")
                                             : (s < 0 ? "Minus" + std::to_string(-s)
                                                      : std::to_string(s))) +
@@ -70,7 +70,7 @@ TEST_F(GameInfoHolderTest, CompletingALevelMovesToTheNext) {
     int changes = 0;
     int beforeNext = 0;
     holder_->onCurrentLevelChange.Add([&] { ++changes; });
-    GameInfoHolder::BeforeNextLevelHook = [&] { ++beforeNext; };
+    holder_->onBeforeGotoNextLevel.Add([&] { ++beforeNext; });
     PlayerPrefs::SetString(GameData::matchLevelWordKey, "A5");
     PlayerPrefs::SetString(GameData::bonusDictionaryWordKey, "ZOO");
 
