@@ -11,6 +11,7 @@
 // button, registered on the popup stack while shown.
 #include <string>
 
+#include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -138,6 +139,12 @@ void BuildHud(engine::World& world, Built& built) {
         object->SetActive(false);
         root->ButtonAnimationController.push_back(object->id());
     }
+    // The dots of the paid tools fly from the hint and fan buttons; the
+    // whole-word dot lands on the picked-word label.
+    BoardTools::Scene& tools = BoardTools::scene();
+    tools.hintRect = root->ButtonAnimationController[5];
+    tools.wholeWordRect = built.fanButton->id();
+    if (built.pickupLabelBackground) tools.pickUpBGRect = built.pickupLabelBackground->id();
     // The fan button is part of the play screen and enters with it.
     root->ButtonAnimationController.push_back(built.fanButton->id());
     root->FanBtn = built.fanButton->id();

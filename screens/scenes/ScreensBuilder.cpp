@@ -2,6 +2,8 @@
 // complete and the two selection screens. Every screen is a root canvas that
 // its state switches on; its controller sits on the "Controllers" object.
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/label/FlyBonusWordController.h"
+#include "board/label/PickupLetterTextController.h"
 #include "board/hub/GestureController.h"
 #include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIGradient.h"
 #include "screens/complete/CompleteGameView.h"
 #include "screens/complete/CompleteLevelViewController.h"
 #include "screens/complete/CompletedLevelProgress.h"
@@ -46,6 +49,12 @@ const engine::Color kDark = Hex(0x1d2b3a);
 const engine::Color kPanel = Hex(0x000000, 0.25f);
 const engine::Color kAccent = Hex(0xffb628);
 const engine::Color kGreen = Hex(0x3fb55a);
+// The picked-word label, between the tool buttons of the two sides.
+constexpr float kLabelWidth = 560;
+constexpr float kLabelHeight = 110;
+constexpr const char* kCorrectGlyph = "\u2713";  // check mark
+// Letter containers of the bonus-word flight: more than the longest word.
+constexpr int kFlightLetters = 16;
 
 // A screen canvas, transparent and switched off until its state shows it.
 engine::GameObject* Screen(engine::World& world, const std::string& name, bool active) {
@@ -133,6 +142,38 @@ void BuildHome(engine::World& world, Built& built) {
     controller->waitForPresentObjects = {logo->id()};
 }
 
+// The picked-word label above the board, between the tool buttons: the
+// letters being dragged, or the word bought with the fan, on the colour the
+// word will take. Hidden while it has nothing to show.
+void BuildPickedWordLabel(engine::World& world, engine::GameObject* play, Built& built) {
+    engine::GameObject* root =
+        scene_kit::Rect(play, "PickupLabel", {0.5f, 1}, {0, -440}, {kLabelWidth, kLabelHeight});
+    auto* label = root->AddComponent<PickupLetterTextController>();
+    label->canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
+    label->canvasGroup->blocksRaycasts = false;
+    engine::GameObject* tray = scene_kit::Fill(root, "Tray");
+    label->PickupLetterTray = tray;
+    engine::GameObject* background = scene_kit::Fill(tray, "BG");
+    label->textBackground = scene_kit::AddImage(background, engine::Color::white(), false);
+    label->uIGradient = background->AddComponent<engine::ui::UIGradient>();
+    engine::GameObject* text = scene_kit::Fill(tray, "Text");
+    label->pickupLetterText = scene_kit::AddText(text, "", 72);
+    label->pickupLetterText->fontStyle = engine::ui::FontStyle::Bold;
+    // The verdict marks: a word found before, a wrong word.
+    label->correctAnimation = scene_kit::Label(tray, "Correct", kCorrectGlyph, 72)->gameObject();
+    label->correctAnimation->transform()->SetAnchors({1, 0}, {1, 1});
+    label->correctAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
+    label->correctAnimation->SetActive(false);
+    label->wrongAnimation =
+        scene_kit::Label(tray, "Wrong", scene_kit::kCloseGlyph, 72, Hex(0xd70029))->gameObject();
+    label->wrongAnimation->transform()->SetAnchors({1, 0}, {1, 1});
+    label->wrongAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
+    label->wrongAnimation->SetActive(false);
+    tray->SetActive(false);
+    // Where the fan's dot lands: the label's place, shown or not.
+    built.pickupLabelBackground = root;
+}
+
 void BuildPlay(engine::World& world, Built& built) {
     engine::GameObject* play = Screen(world, "Play", false);
     play->SetTag(ApplicationSceneManager::kPlayViewTag);
@@ -196,6 +237,10 @@ void BuildPlay(engine::World& world, Built& built) {
     engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 1}, {-40, -440}, {200, 100},
                                                 kAccent, kFanGlyph, nullptr, nullptr);
     built.fanButton = fan->gameObject();
+    BuildPickedWordLabel(world, play, built);
+    // The bonus-word letter flight, one container per letter of the longest word.
+    engine::GameObject* flight = scene_kit::Fill(play, "BonusWordFlight");
+    flight->AddComponent<FlyBonusWordController>()->CreateContainers(kFlightLetters);
 }
 
 void BuildComplete(engine::World& world, Built& built) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterVertex.h"
 #include "board/verdict/MatchedWordHandler.h"
+#include "board/label/PickupLetterTextController.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
+#include "platform/sdk/AnalyticsSink.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
@@ -30,6 +34,7 @@
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "state/support/FakeServices.h"
+#include "support/TempFolder.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
 
 namespace {
@@ -338,6 +343,74 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\u062E\u0631\u06AF\u0648\u0634"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(GameScenesTest, ThePickedWordLabelShowsTheDragAndTheWordBoughtWithTheFan) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    engine::GameObject* labelObject = Find("Play/PickupLabel");
+    ASSERT_NE(labelObject, nullptr);
+    auto* label = labelObject->GetComponent<PickupLetterTextController>();
+    ASSERT_NE(label, nullptr);
+    auto shown = [this] { return Find("Play/PickupLabel/Tray/Text") != nullptr; };
+    auto text = [label] { return label->pickupLetterText->text; };
+    EXPECT_FALSE(shown());
+
+    // During a drag: the letters picked so far.
+    const auto* first = Board()->wordLayoutDic.Find(0);
+    ASSERT_NE(first, nullptr);
+    game().Press((*first)[0]->transform());
+    game().MoveTo((*first)[1]->transform());
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), (*first)[0]->Letter() + (*first)[1]->Letter());
+    game().Release();
+    game().Advance(1);
+    EXPECT_FALSE(shown()) << "a wrong word clears the label";
+
+    // The fan: the dot flies to the label, which then shows the word.
+    GameData::Instance->SetCoinBalance(1000);
+    ASSERT_TRUE(game().Click("Play/FanBtn"));
+    const int revealed = Board()->revealIndex;
+    ASSERT_GE(revealed, 0);
+    const std::string word = Board()->levelWords[revealed];
+    EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), 1000 - ConfigAccess::Values().WholeWordCoins);
+    game().Advance(1.5);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), word);
+
+    // It stays over a restart, once the title intro has played.
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(3);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    label = Find("Play/PickupLabel")->GetComponent<PickupLetterTextController>();
+    EXPECT_EQ(label->pickupLetterText->text, word);
+}
+
+TEST_F(GameScenesTest, AnalyticsEventsReachTheDataFolder) {
+    const testing_support::TempFolder data("tessaly-analytics");
+    engine::AnalyticsSink::SetDataFolder(data.Path());
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    ASSERT_TRUE(game().Click("HUD/Btn5"));  // a hint
+    game().Advance(2);
+    ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+    game().Advance(3);
+    engine::AnalyticsSink::Flush();
+
+    std::vector<std::string> events;
+    std::istringstream lines(testing_support::ReadFile(data.Path() / engine::AnalyticsSink::kFileName));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(entry.is_object()) << line;
+        events.push_back(entry.value("event", ""));
+    }
+    // The launch report, in its order, then the game's moments.
+    const std::vector<std::string> launch = {"HintTimes", "Levels", "Days", "Coins"};
+    auto at = std::search(events.begin(), events.end(), launch.begin(), launch.end());
+    EXPECT_NE(at, events.end()) << testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), events.end(), "HintUse"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "LevelPassed_us"), events.end());
+}
+
 // The screens over every window shape from a tall phone (9:21) to a
 // landscape 4:3 window, with the level of the widest board in the content.
 class WindowShapeTest : public GameScenesTest {
@@ -431,11 +504,20 @@ TEST_F(WindowShapeTest, EveryScreenFitsEveryWindowShape) {
         game().Advance(2);
         ASSERT_EQ(Presented(), SceneType::GamePlay);
         ASSERT_GE(WordBlocksLetterLayout::curWidth, 8);
+        // The picked-word label lies above the board, clear of it and of the buttons.
+        const Box label = BoxOf(Find("Play/PickupLabel"));
+        EXPECT_TRUE(OnScreen(label));
+        for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
+            if (!button->gameObject()->activeInHierarchy()) continue;
+            EXPECT_FALSE(Overlap(label, BoxOf(button->gameObject())))
+                << PathOf(button->gameObject());
+        }
         int blocks = 0;
         for (const auto& [word, letters] : Board()->wordLayoutDic) {
             for (const WordBlocksLetter* block : letters) {
                 ++blocks;
                 EXPECT_TRUE(OnScreen(BoxOf(block->gameObject()))) << block->Letter();
+                EXPECT_FALSE(Overlap(label, BoxOf(block->gameObject()))) << block->Letter();
             }
         }
         EXPECT_GT(blocks, 0);
