@@ -162,11 +162,13 @@ void BuildPickedWordLabel(engine::World& world, engine::GameObject* play, Built&
     // The verdict marks: a word found before, a wrong word.
     label->correctAnimation = scene_kit::Label(tray, "Correct", kCorrectGlyph, 72)->gameObject();
     label->correctAnimation->transform()->SetAnchors({1, 0}, {1, 1});
+    label->correctAnimation->transform()->SetPivot({1, 0.5f});
     label->correctAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
     label->correctAnimation->SetActive(false);
     label->wrongAnimation =
         scene_kit::Label(tray, "Wrong", scene_kit::kCloseGlyph, 72, Hex(0xd70029))->gameObject();
     label->wrongAnimation->transform()->SetAnchors({1, 0}, {1, 1});
+    label->wrongAnimation->transform()->SetPivot({1, 0.5f});
     label->wrongAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
     label->wrongAnimation->SetActive(false);
     tray->SetActive(false);
