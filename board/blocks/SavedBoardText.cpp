@@ -133,14 +133,22 @@ std::optional<SavedBoard> SavedBoardText::Parse(std::string_view text,
 
 bool SavedBoardText::NamesLevel(std::string_view text,
                                 const std::vector<std::string>& levelWords) {
-    const std::vector<std::string_view> parts = SplitAt(text, ';');
+    // A text of more parts than any saved list holds is no board of a level.
+    const auto parts = SplitText::SplitAtMost(text, ';', GameData::kMaxSavedListEntries);
+    if (!parts) return false;
     bool named = false;
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        const std::vector<std::string_view> fields = SplitAt(parts[i], ',');
-        if (fields.size() < 2) continue;
-        const std::optional<int> index = ParseInt(fields[1]);
+    for (size_t i = 0; i + 1 < parts->size(); ++i) {
+        // Only the word and its index matter: the first two fields.
+        const std::string_view part = (*parts)[i];
+        const size_t first = part.find(',');
+        if (first == std::string_view::npos) continue;
+        const size_t second = part.find(',', first + 1);
+        const std::string_view word = part.substr(0, first);
+        const std::string_view indexText = part.substr(
+            first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
+        const std::optional<int> index = ParseInt(indexText);
         if (!index) continue;
-        if (*index >= static_cast<int>(levelWords.size()) || fields[0] != levelWords[*index]) {
+        if (*index >= static_cast<int>(levelWords.size()) || word != levelWords[*index]) {
             return false;
         }
         named = true;

@@ -12,6 +12,7 @@
 #include "platform/text/SplitText.h"
 #include "platform/text/Utf8.h"
 #include "state/data/LevelData.h"
+#include "state/progress/GameData.h"
 #include "support/FuzzTarget.h"
 
 namespace {
@@ -79,9 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         words.emplace_back(word);
 
     std::string error;
+    const bool ofTheLevel = SavedBoardText::NamesLevel((*lines)[2], words);
     if (const auto board = SavedBoardText::Parse((*lines)[2], words, rows, columns, &error)) {
         const auto again = SavedBoardText::Parse(SavedBoardText::Write(*board), words, rows, columns);
         fuzz::Check(again && *again == *board, "a board read back from its own text is the same");
+        fuzz::Check(ofTheLevel || board->words.empty() ||
+                        words.size() >= GameData::kMaxSavedListEntries,
+                    "a readable board of words is of the level");
     } else {
         fuzz::Check(!error.empty(), "a refused board says why");
     }

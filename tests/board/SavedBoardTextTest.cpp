@@ -84,6 +84,8 @@ TEST(SavedBoardTextTest, RefusesHugeTextsFromTheirCounts) {
         EXPECT_FALSE(SavedBoardText::Parse(*text, kWords, 3, 3, &error).has_value());
         EXPECT_FALSE(error.empty());
     }
+    // Nor is a text of that many parts taken for a damaged board of the level.
+    EXPECT_FALSE(SavedBoardText::NamesLevel("CAT,0,0 0 0 0;" + manyParts, kWords));
     std::string order = "0";
     for (size_t i = 1; i < GameData::kMaxSavedListEntries; ++i)
         order += ",0";

@@ -69,16 +69,24 @@ int Check(GameSession& session, const std::filesystem::path& dataDir,
     }
     // The killed run may have been on one of the last levels, which it
     // reached past the home screen's cap; the check must reach them too.
-    session.MoveLevelCapPastShippedLevels();
-    if (!session.EnterPlay()) {
-        std::printf("check FAILED the game does not enter its level\n");
-        return 1;
-    }
-    const WordLevel* level = session.Level();
+    const int shipped = session.MoveLevelCapPastShippedLevels();
+    const int unlocked = engine::PlayerPrefs::GetInt("current_unlock_level", 1);
+    int order = unlocked;
     int found = 0;
-    for (size_t w = 0; level && w < level->puzzleItems.size(); ++w)
-        found += session.WordFound(static_cast<int>(w)) ? 1 : 0;
-    const long stored = level ? soak::ProgressTotal(level->order, found) : 0;
+    if (shipped == 0 || unlocked <= shipped) {
+        // Its level, and the words found on its board.
+        if (!session.EnterPlay()) {
+            std::printf("check FAILED the game does not enter its level\n");
+            return 1;
+        }
+        const WordLevel* level = session.Level();
+        order = level ? level->order : 0;
+        for (size_t w = 0; level && w < level->puzzleItems.size(); ++w)
+            found += session.WordFound(static_cast<int>(w)) ? 1 : 0;
+    }
+    // Otherwise the run was killed after the last word of the last level:
+    // every level is played and there is no level to enter.
+    const long stored = order > 0 ? soak::ProgressTotal(order, found) : 0;
     const bool whole = session.SettingsWithoutError() && !HasDamagedCopies(dataDir) &&
                        engine::PlayerPrefs::GetInt("current_unlock_level", 1) ==
                            engine::PlayerPrefs::GetInt("last_playing_order", 1);
@@ -87,7 +95,7 @@ int Check(GameSession& session, const std::filesystem::path& dataDir,
     const bool kept = stored == recorded.found || stored == recorded.tried;
     std::printf("check %s store %s progress %ld found %ld tried %ld level %d words %d\n",
                 whole && kept ? "ok" : "FAILED", whole ? "whole" : "DAMAGED", stored,
-                recorded.found, recorded.tried, level ? level->order : 0, found);
+                recorded.found, recorded.tried, order, found);
     return whole && kept ? 0 : 1;
 }
 
