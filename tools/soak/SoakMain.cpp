@@ -63,6 +63,9 @@ bool HasDamagedCopies(const std::filesystem::path& folder) {
 int Check(GameSession& session, const std::filesystem::path& dataDir,
           const std::filesystem::path& progress) {
     const Recorded recorded = LastProgress(progress);
+    // As the killed run left it: the game moves a level past the last one
+    // back to the last one when it starts.
+    const int unlocked = engine::PlayerPrefs::GetInt("current_unlock_level", 1);
     if (!session.StartToHome()) {
         std::printf("check FAILED the game does not start\n");
         return 1;
@@ -70,7 +73,6 @@ int Check(GameSession& session, const std::filesystem::path& dataDir,
     // The killed run may have been on one of the last levels, which it
     // reached past the home screen's cap; the check must reach them too.
     const int shipped = session.MoveLevelCapPastShippedLevels();
-    const int unlocked = engine::PlayerPrefs::GetInt("current_unlock_level", 1);
     int order = unlocked;
     int found = 0;
     if (shipped == 0 || unlocked <= shipped) {
