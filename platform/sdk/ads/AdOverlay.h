@@ -49,6 +49,7 @@ class AdOverlay : public Component, public IAdSurface {
     bool fullScreenUp() const { return showId_ != 0; }
     uint64_t fullScreenId() const { return showId_; }
     bool bannerUp() const { return bannerId_ != 0; }
+    AdPosition bannerPosition() const { return banner_.position; }
     // The banner strip's height in screen pixels (0 when it is not up).
     float bannerHeightPixels() const;
     // The player's close of the full-screen ad.

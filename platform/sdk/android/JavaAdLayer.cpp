@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -20,6 +21,7 @@ struct JavaAdLayer::State {
     std::string config;
     std::string host;
     std::map<std::string, std::string> unitIds;
+    std::set<std::string> placements;
     int bannerSize = 2;
     std::shared_ptr<JavaInterstitial> inter;
 
@@ -48,15 +50,22 @@ const std::map<std::string, std::string> kTestUnits = {
     {"_rewarded", "ca-app-pub-3940256099942544/5224354917"},
 };
 
-std::map<std::string, std::string> FirstGoogleUnits(const std::string& text) {
-    std::map<std::string, std::string> units;
+struct Placements {
+    std::set<std::string> kinds;                // kinds with at least one placement
+    std::map<std::string, std::string> units;  // kind -> its first "google" unit id
+};
+
+Placements ReadPlacements(const std::string& text) {
+    Placements out;
     const nlohmann::json config = nlohmann::json::parse(text, nullptr, false);
     if (!config.is_object() || !config.contains("ad") || !config["ad"].is_object()) {
         Log::Warning("JavaAdLayer: the local ad configuration is not an object with \"ad\"");
-        return units;
+        return out;
     }
+    auto& units = out.units;
     for (const auto& [kind, value] : config["ad"].items()) {
         if (!value.is_object() || !value.contains("ad") || !value["ad"].is_array()) continue;
+        if (!value["ad"].empty()) out.kinds.insert(kind);
         for (const auto& entry : value["ad"]) {
             if (!entry.is_object() || entry.value("type", "") != "google") continue;
             if (!entry.contains("id") || !entry["id"].is_string()) continue;
@@ -64,7 +73,7 @@ std::map<std::string, std::string> FirstGoogleUnits(const std::string& text) {
             break;
         }
     }
-    return units;
+    return out;
 }
 
 std::shared_ptr<JavaAdLayer::State> LayerState() {
@@ -292,12 +301,13 @@ void ConfigUtility::initialize(AndroidActivity* activity, const std::string& hos
            ",config,[" + names + "])");
     auto s = LayerState();
     if (!s) return;
-    auto units = FirstGoogleUnits(localConfig);
+    Placements placements = ReadPlacements(localConfig);
     std::lock_guard lock(s->mutex);
     s->configured = true;
     s->config = localConfig;
     s->host = host;
-    s->unitIds = std::move(units);
+    s->unitIds = std::move(placements.units);
+    s->placements = std::move(placements.kinds);
 }
 
 // --- com.utility.ad.AdManager ---------------------------------------------------------------------
@@ -315,7 +325,8 @@ std::shared_ptr<JavaInterstitial> JavaAdManager::getInterstitialAd(const std::st
     auto s = LayerState();
     if (!s) return nullptr;
     std::lock_guard lock(s->mutex);
-    if (!s->configured) return nullptr;
+    // Only a placement that the configuration fills has an interstitial object.
+    if (!s->configured || !s->placements.count(placement)) return nullptr;
     if (!s->inter) s->inter = std::shared_ptr<JavaInterstitial>(new JavaInterstitial(placement));
     return s->inter;
 }

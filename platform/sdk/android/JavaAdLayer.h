@@ -93,7 +93,8 @@ class ConfigUtility {
 class JavaAdManager {
   public:
     static void setPreferedBannerSize(int size);
-    // The interstitial object of the placement; null before the layer is configured.
+    // The interstitial object of the placement; null before the layer is
+    // configured and when the configuration gives the placement no entry.
     static std::shared_ptr<JavaInterstitial> getInterstitialAd(const std::string& placement);
     static void onCreate(AndroidActivity* activity);
     static void onStart(AndroidActivity* activity);
