@@ -19,7 +19,7 @@
 namespace engine::ads {
 namespace {
 
-constexpr Color kBackdrop{0.06f, 0.07f, 0.12f, 0.97f};
+constexpr Color kBackdrop{0.06f, 0.07f, 0.12f, 1};
 constexpr Color kAccent{0.98f, 0.78f, 0.18f, 1};
 constexpr Color kBannerColor{0.93f, 0.93f, 0.90f, 1};
 constexpr Color kBannerText{0.15f, 0.15f, 0.18f, 1};
@@ -127,7 +127,6 @@ void AdOverlay::BuildFullScreen(const FullScreenAd& ad) {
     const bool rewarded = ad.kind == AdKind::Rewarded;
     GameObject* root = Canvas(world(), rewarded ? "RewardedVideo" : "Interstitial", transform(),
                               kSortingOrder);
-    root->GetComponent<ui::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
     GameObject* backdrop = Rect(root, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* image = backdrop->AddComponent<ui::Image>();
     image->color = kBackdrop;
@@ -144,11 +143,23 @@ void AdOverlay::BuildFullScreen(const FullScreenAd& ad) {
                                 CountdownText(ad.kind, static_cast<int>(std::ceil(ad.seconds))),
                                 40, kAccent);
     fullScreen_ = root->id();
+    FitFullScreen();
     countdown_ = countdown->gameObject()->id();
     showId_ = ad.showId;
     kind_ = ad.kind;
     closesAt_ = world().time().unscaledTime + ad.seconds;
     shownSeconds_ = -1;
+}
+
+// The placeholder's design (1080 x 1920) fits the screen: it follows the
+// width on screens narrower than it, else the height.
+void AdOverlay::FitFullScreen() {
+    GameObject* root = world().Get(fullScreen_);
+    auto* scaler = root ? root->GetComponent<ui::CanvasScaler>() : nullptr;
+    if (!scaler) return;
+    const bool narrow = Screen::width() * 1920 < Screen::height() * 1080;
+    const float match = narrow ? 0.0f : 1.0f;
+    if (scaler->matchWidthOrHeight() != match) scaler->SetMatchWidthOrHeight(match);
 }
 
 void AdOverlay::UpdateCountdown() {
@@ -218,7 +229,10 @@ void AdOverlay::LayoutBanner() {
     t->SetAnchoredPosition({0, 0});
     if (Transform* label = t->Find("Label")) {
         auto* text = label->gameObject()->GetComponent<ui::Text>();
-        const int fontSize = std::max(10, static_cast<int>(height * 0.38f));
+        // The caption fits the strip's height and its width.
+        const float width = t->rect().width;
+        const int fontSize =
+            std::max(8, static_cast<int>(std::min(height * 0.36f, width / 24.0f)));
         const std::string caption = "TEST BANNER - simulated ad network";
         if (text && (text->fontSize != fontSize || text->text != caption)) {
             text->fontSize = fontSize;
@@ -228,7 +242,10 @@ void AdOverlay::LayoutBanner() {
 }
 
 void AdOverlay::Update() {
-    if (showId_ != 0) UpdateCountdown();
+    if (showId_ != 0) {
+        FitFullScreen();
+        UpdateCountdown();
+    }
     if (bannerId_ != 0) LayoutBanner();
 }
 

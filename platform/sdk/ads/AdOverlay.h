@@ -58,6 +58,7 @@ class AdOverlay : public Component, public IAdSurface {
   private:
     void OnMainThread(std::function<void(AdOverlay&)> action);
     void BuildFullScreen(const FullScreenAd& ad);
+    void FitFullScreen();
     void BuildBanner(const BannerAd& banner);
     void LayoutBanner();
     void UpdateCountdown();
