@@ -173,12 +173,33 @@ void AdManager::ScheduleOutcome() {
 
 // --- banner ------------------------------------------------------------------------------------------
 
+namespace {
+
+// Screen pixels per density-independent unit.
+float UnitScale(float dpi) {
+    return dpi > 0 ? dpi / 160.0f : 1.0f;
+}
+
+// The banner's height in units: 50 up to 800 units across, else 90.
+int BannerUnitsHigh(int width, float scale) {
+    const int w = static_cast<int>(static_cast<float>(width) / scale);
+    return w <= 800 ? 50 : 90;
+}
+
+}  // namespace
+
 float AdManager::BannerHeightFor(int width, int height, float dpi) {
-    const float s = dpi > 0 ? dpi / 160.0f : 1.0f;
-    const int w = static_cast<int>(static_cast<float>(width) / s);
-    const float h = w <= 800 ? 50.0f : 90.0f;
-    const float p = std::max(s * h, 160.0f);
+    const float s = UnitScale(dpi);
+    const float p = std::max(s * static_cast<float>(BannerUnitsHigh(width, s)), 160.0f);
     return height + 5 > 2 * width ? 2 * p : p;
+}
+
+int AdManager::bannerViewHeight() const {
+    return BannerUnitsHigh(engine::Screen::width(), UnitScale(engine::Screen::dpi()));
+}
+
+ConfigUtility::BannerSize AdManager::GetAndroidBannerSize() const {
+    return ConfigUtility::BannerSize::Banner_Height_50;
 }
 
 float AdManager::UIBannerAdHeight() {

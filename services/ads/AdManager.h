@@ -24,6 +24,7 @@
 #include "platform/engine/Routine.h"
 #include "services/ads/AdUnitIds.h"
 #include "services/ads/IAdService.h"
+#include "services/ads/client/BannerSize.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 namespace ConfigUtility {
@@ -92,6 +93,12 @@ class AdManager : public SingleInstance<AdManager>, public IAdService {
     static void HandleRewardBasedVideoStarted();
 
   private:
+    // The banner's height in density-independent units on this screen: 50
+    // up to 800 units across, else 90 (the test of the height arithmetic).
+    int bannerViewHeight() const;
+    // The size asked of the client; the standard height whatever the density.
+    ConfigUtility::BannerSize GetAndroidBannerSize() const;
+
     void Subscribe();
     void CopyConfiguration();
     void checkVideo();

@@ -103,6 +103,18 @@ void ReloadLater(double seconds, std::function<void()> reload) {
 }
 
 void LoadInterstitialLocked(JavaAdLayer::State& s);
+
+void ShowBannerView(bool show) {
+    auto s = LayerState();
+    if (!s) return;
+    std::lock_guard lock(s->mutex);
+    if (!s->banner) return;
+    if (show) {
+        s->banner->Show();
+    } else {
+        s->banner->Hide();
+    }
+}
 void LoadRewardedLocked(JavaAdLayer::State& s);
 
 void ReloadInterstitial() {
@@ -463,28 +475,12 @@ void AdViewClient::load(std::shared_ptr<AdViewListener> listener) {
 
 void AdViewClient::setVisibility(bool show) {
     Record("AdViewClient.setVisibility(" + Bool(show) + ")");
-    auto s = LayerState();
-    if (!s) return;
-    std::lock_guard lock(s->mutex);
-    if (!s->banner) return;
-    if (show) {
-        s->banner->Show();
-    } else {
-        s->banner->Hide();
-    }
+    ShowBannerView(show);
 }
 
 void AdViewClient::setVisibility(bool show, bool autopause) {
     Record("AdViewClient.setVisibility(" + Bool(show) + "," + Bool(autopause) + ")");
-    auto s = LayerState();
-    if (!s) return;
-    std::lock_guard lock(s->mutex);
-    if (!s->banner) return;
-    if (show) {
-        s->banner->Show();
-    } else {
-        s->banner->Hide();
-    }
+    ShowBannerView(show);
 }
 
 bool AdViewClient::isLoaded() {

@@ -298,46 +298,41 @@ void ConfigUtilityClientAdmobAdaptor::CleanUp() {
 
 // --- routine forms: one frame later, the plain operation ---------------------------------------
 
-engine::Routine ConfigUtilityClientAdmobAdaptor::IsBannerLoadedCo(BoolCallback callback) {
-    const std::weak_ptr<bool> token = alive_;
+namespace {
+
+// Waits one frame, then answers with `operation` while the client lives.
+engine::Routine OneFrameLater(std::weak_ptr<bool> alive, std::function<bool()> operation,
+                              BoolCallback callback) {
     co_await engine::NextFrame();
-    if (token.expired()) co_return;
-    const bool answer = IsBannerLoaded();
+    if (alive.expired()) co_return;
+    const bool answer = operation();
     if (callback) callback(answer);
+}
+
+}  // namespace
+
+engine::Routine ConfigUtilityClientAdmobAdaptor::IsBannerLoadedCo(BoolCallback callback) {
+    return OneFrameLater(alive_, [this] { return IsBannerLoaded(); }, std::move(callback));
 }
 
 engine::Routine ConfigUtilityClientAdmobAdaptor::IsInterstitialLoadedCo(int placeid,
                                                                        BoolCallback callback) {
-    const std::weak_ptr<bool> token = alive_;
-    co_await engine::NextFrame();
-    if (token.expired()) co_return;
-    const bool answer = IsInterstitialLoaded(placeid);
-    if (callback) callback(answer);
+    return OneFrameLater(alive_, [this, placeid] { return IsInterstitialLoaded(placeid); },
+                         std::move(callback));
 }
 
 engine::Routine ConfigUtilityClientAdmobAdaptor::ShowInterstitialCo(int plaiceid,
                                                                    BoolCallback callback) {
-    const std::weak_ptr<bool> token = alive_;
-    co_await engine::NextFrame();
-    if (token.expired()) co_return;
-    const bool answer = ShowInterstitial(plaiceid);
-    if (callback) callback(answer);
+    return OneFrameLater(alive_, [this, plaiceid] { return ShowInterstitial(plaiceid); },
+                         std::move(callback));
 }
 
 engine::Routine ConfigUtilityClientAdmobAdaptor::IsRewardLoadedCo(BoolCallback callback) {
-    const std::weak_ptr<bool> token = alive_;
-    co_await engine::NextFrame();
-    if (token.expired()) co_return;
-    const bool answer = IsRewardLoaded();
-    if (callback) callback(answer);
+    return OneFrameLater(alive_, [this] { return IsRewardLoaded(); }, std::move(callback));
 }
 
 engine::Routine ConfigUtilityClientAdmobAdaptor::ShowRewardAdCo(BoolCallback callback) {
-    const std::weak_ptr<bool> token = alive_;
-    co_await engine::NextFrame();
-    if (token.expired()) co_return;
-    const bool answer = ShowRewardAd();
-    if (callback) callback(answer);
+    return OneFrameLater(alive_, [this] { return ShowRewardAd(); }, std::move(callback));
 }
 
 // --- the SDK's events, on the main thread ---------------------------------------------------
