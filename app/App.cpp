@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -24,6 +25,8 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/ads/AdNetwork.h"
+#include "platform/sdk/ads/AdOverlay.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
@@ -59,6 +62,21 @@ class SaveOnPauseAndQuit : public engine::Component {
     }
     void OnApplicationQuit() override { engine::PlayerPrefs::SaveIfDirty(); }
 };
+
+// The simulated ad network's behaviour: TESSALY_AD_NETWORK, else the
+// settings key "ad_network", else the defaults (see AdNetworkSettings.h).
+engine::ads::AdNetworkSettings AdNetworkSettingsFromEnvironment() {
+    using engine::ads::AdNetworkSettings;
+    const char* variable = std::getenv(AdNetworkSettings::kEnvironmentVariable);
+    const std::string text = variable ? std::string(variable)
+                                      : engine::PlayerPrefs::GetString(AdNetworkSettings::kSettingsKey);
+    std::vector<std::string> problems;
+    AdNetworkSettings settings = AdNetworkSettings::Parse(text, &problems);
+    for (const std::string& problem : problems)
+        engine::Log::Warning("Ad network: ignored setting '" + problem + "'");
+    engine::Log::Info("Ad network (simulated): " + settings.Describe());
+    return settings;
+}
 
 constexpr engine::Color kBackdrop{0.08f, 0.09f, 0.12f, 1};
 
@@ -214,6 +232,13 @@ int Run(const Options& options) {
             audio = std::make_unique<engine::SdlAudioBackend>();
         }
         SoundManager::UseBackend(audio.get());
+        // The word game's ads come from the simulated ad network, which
+        // outlives the world that shows them.
+        std::unique_ptr<engine::ads::AdNetwork> adNetwork;
+        if (!prototype) {
+            adNetwork = std::make_unique<engine::ads::AdNetwork>(AdNetworkSettingsFromEnvironment());
+            engine::ads::AdNetwork::Use(adNetwork.get());
+        }
         engine::World world;
         world.AddHook(engine::FramePhase::EndOfFrame,
                       [&] { audio->Update(world.time().unscaledDeltaTime); });
@@ -226,6 +251,7 @@ int Run(const Options& options) {
             world.UseSceneTable(prototype->scenes());
             world.LoadSceneNow(world.sceneTable().entries().front().name);
         } else {
+            engine::ads::AdOverlay::Install(world, *adNetwork);
             screens::RegisterGameScenes(world);
             world.LoadSceneNow(screens::FirstScene());
         }

@@ -12,6 +12,8 @@
 #include "screens/scenes/SceneWiring.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "services/ads/AdController.h"
+#include "services/ads/AdManager.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/analytics/FlurryStart.h"
 #include "state/analytics/GUIStatisticalData.h"
@@ -45,7 +47,15 @@ void BuildServices(engine::World& world, Built& built) {
     services->AddComponent<GUIEventHandler>();
     services->AddComponent<PlayerCoinManager>();
     services->AddComponent<GUI::GuiDateTime::GUIDateTime>();
+    services->AddComponent<FlurryStart>();
+    services->AddComponent<GUIStatisticalData>();
     services->AddComponent<FlurryManager>();
+
+    // The ad policy and the ad wiring (the video button is the heads-up
+    // button 6's icon, handed over when the heads-up buttons are built).
+    engine::GameObject* ads = world.CreateGameObject("Ads");
+    ads->AddComponent<AdController>();
+    built.adManager = ads->AddComponent<AdManager>();
 
     engine::GameObject* level = world.CreateGameObject("Level");
     built.hub = level->AddComponent<GameEventController>();

@@ -20,6 +20,11 @@ void ApplicationController::Awake() {
     static const bool registered =
         engine::ResetRegistry::Add("ApplicationController", [] { AboutToQuit = false; });
     (void)registered;
+    world().Provide<IAdShell>(this);
+}
+
+bool ApplicationController::InGame() {
+    return ApplicationSceneManager::inGameFlag;
 }
 
 void ApplicationController::Start() {

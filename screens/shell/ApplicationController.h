@@ -4,15 +4,17 @@
 // the presented state's back operation; it is locked for 0.7 s after every
 // switch and while the last word of a level has just been found. It also
 // handles the application being paused, resumed and quit: reminders, the
-// pause interstitial and the banner position.
+// pause interstitial and the banner position. It is the ad layer's view of
+// the shell (IAdShell): an ad show marks the next pause as the game's own.
 #include <string>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectId.h"
 #include "screens/shell/SceneType.h"
+#include "services/ads/IAdShell.h"
 #include "toolkit/singleton/SingleInstance.h"
 
-class ApplicationController : public SingleInstance<ApplicationController> {
+class ApplicationController : public SingleInstance<ApplicationController>, public IAdShell {
   public:
     static constexpr float kEscapeLockSeconds = 0.7f;
 
@@ -36,6 +38,10 @@ class ApplicationController : public SingleInstance<ApplicationController> {
     // Stores the value and raises onDisableEscapeValueChanged, changed or not.
     void SetDisableEscape(bool value);
     void EnableEscape();
+
+    // IAdShell
+    void MarkPauseByAd() override { applicationPauseByAd = true; }
+    bool InGame() override;
 
     void Close();
     void Cancel();
