@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/RemindersReport.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -23,6 +24,7 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/UiRenderer.h"
 #include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
+#include "services/sync/FacebookModel.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
 
@@ -146,6 +149,11 @@ int Run(const Options& options) {
         std::fprintf(stderr, "tessaly: no folder for saved data; pass --data-dir DIR\n");
         return 1;
     }
+    if (options.reminders) {
+        engine::LocalNotifications::SetDataFolder(dataFolder);
+        std::fputs(RemindersReport(engine::Clock::Now()).c_str(), stdout);
+        return 0;
+    }
     if (auto ec = engine::CreateFolderIfMissing(dataFolder)) {
         std::fprintf(stderr, "tessaly: cannot use data folder %s: %s\n", dataFolder.c_str(),
                      ec.message().c_str());
@@ -158,7 +166,9 @@ int Run(const Options& options) {
     engine::PlayerPrefs::Use(&store);
     GameConfig::SetDataFolder(dataFolder);
     engine::AnalyticsSink::SetDataFolder(dataFolder);
+    engine::LocalNotifications::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
+    if (!options.syncHost.empty()) FacebookModel::SetHostOverride(options.syncHost);
 
     int code = 0;
     {

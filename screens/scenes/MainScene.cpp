@@ -12,6 +12,9 @@
 #include "screens/scenes/SceneWiring.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "services/device/SystemInfoAccess.h"
+#include "services/reminders/AccessAndroidNotification.h"
+#include "services/store/InviteToGooglePlay.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
@@ -40,6 +43,11 @@ void BuildServices(engine::World& world, Built& built) {
     services->AddComponent<PlayerCoinManager>();
     services->AddComponent<GUI::GuiDateTime::GUIDateTime>();
     services->AddComponent<FlurryManager>();
+    services->AddComponent<SystemInfoAccess>();
+    services->AddComponent<InviteToGooglePlay>();
+    // The reminder scheduler is no component: one for the process. A
+    // scheduler already in place (a test's) is kept.
+    if (!world.Find<IReminders>()) world.Provide<IReminders>(&AccessAndroidNotification::Instance());
 
     engine::GameObject* level = world.CreateGameObject("Level");
     built.hub = level->AddComponent<GameEventController>();

@@ -17,6 +17,7 @@
 
 void ApplicationController::Awake() {
     SingleInstance<ApplicationController>::Awake();
+    world().Provide<IApplicationPause>(this);
     static const bool registered =
         engine::ResetRegistry::Add("ApplicationController", [] { AboutToQuit = false; });
     (void)registered;

@@ -10,9 +10,13 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectId.h"
 #include "screens/shell/SceneType.h"
+#include "services/app/IApplicationPause.h"
 #include "toolkit/singleton/SingleInstance.h"
 
-class ApplicationController : public SingleInstance<ApplicationController> {
+// The world's IApplicationPause while it exists: MarkNextPauseAsOwn sets
+// applicationPauseByAd.
+class ApplicationController : public SingleInstance<ApplicationController>,
+                              public IApplicationPause {
   public:
     static constexpr float kEscapeLockSeconds = 0.7f;
 
@@ -31,6 +35,8 @@ class ApplicationController : public SingleInstance<ApplicationController> {
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+    void MarkNextPauseAsOwn() override { applicationPauseByAd = true; }
 
     bool disableEscape() const { return _disableEscape; }
     // Stores the value and raises onDisableEscapeValueChanged, changed or not.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "ResponseRecorder.h"
 #include "platform/net/TcpListener.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "LocalHttpServer.h"
-#include "TestCertificate.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestCertificate.h"
 #include "platform/net/HttpClient.h"
 
 namespace engine {
