@@ -18,8 +18,7 @@ std::string LocalText(engine::DateTime time) {
 }  // namespace
 
 std::string RemindersReport(engine::DateTime now) {
-    const std::vector<engine::LocalNotification> pending =
-        engine::LocalNotifications::Pending(now);
+    const std::vector<engine::LocalNotification> pending = engine::LocalNotifications::Pending(now);
     if (pending.empty()) return "No reminders to come.\n";
     std::string report = std::to_string(pending.size()) +
                          (pending.size() == 1 ? " reminder" : " reminders") +

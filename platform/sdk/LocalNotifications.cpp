@@ -53,15 +53,9 @@ std::string LocalText(DateTime time) {
 
 json ToJson(const LocalNotification& n) {
     const Color& c = n.smallIconColor;
-    return {{"id", n.id},
-            {"tag", n.tag},
-            {"title", n.title},
-            {"text", n.text},
-            {"icon", n.smallIcon},
-            {"color", {c.r, c.g, c.b, c.a}},
-            {"silent", n.silent},
-            {"due", n.due.Ticks()},
-            {"dueLocal", LocalText(n.due)}};
+    return {{"id", n.id},         {"tag", n.tag},         {"title", n.title},
+            {"text", n.text},     {"icon", n.smallIcon},  {"color", {c.r, c.g, c.b, c.a}},
+            {"silent", n.silent}, {"due", n.due.Ticks()}, {"dueLocal", LocalText(n.due)}};
 }
 
 std::string Encode(const ScheduleFile& schedule) {
@@ -176,10 +170,9 @@ auto Edit(Change change) {
 }
 
 void SortByDue(std::vector<LocalNotification>& items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const LocalNotification& a, const LocalNotification& b) {
-                         return a.due < b.due;
-                     });
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const LocalNotification& a, const LocalNotification& b) { return a.due < b.due; });
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void BuildServices(engine::World& world, Built& built) {
     services->AddComponent<InviteToGooglePlay>();
     // The reminder scheduler is no component: one for the process. A
     // scheduler already in place (a test's) is kept.
-    if (!world.Find<IReminders>()) world.Provide<IReminders>(&AccessAndroidNotification::Instance());
+    if (!world.Find<IReminders>())
+        world.Provide<IReminders>(&AccessAndroidNotification::Instance());
 
     engine::GameObject* level = world.CreateGameObject("Level");
     built.hub = level->AddComponent<GameEventController>();

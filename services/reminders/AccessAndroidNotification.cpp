@@ -39,8 +39,8 @@ int LevelCount() {
 // The unfound words of the level in play; empty pieces of the stored list
 // name no word and are left out.
 std::vector<std::string> UnfoundWords() {
-    std::vector<std::string> words = GameData::stringToList(
-        engine::PlayerPrefs::GetString(GameData::unmatchLevelWordKey, ""));
+    std::vector<std::string> words =
+        GameData::stringToList(engine::PlayerPrefs::GetString(GameData::unmatchLevelWordKey, ""));
     std::erase_if(words, [](const std::string& word) { return word.empty(); });
     return words;
 }
@@ -111,12 +111,13 @@ void AccessAndroidNotification::SendNotice() {
     auto scheduleText = [&](const InterfaceTexts::Text& text, double delay,
                             const std::string* word) {
         if (!text) {
-            engine::Log::Warning("Reminders: a reminder text is missing; that reminder is left out");
+            engine::Log::Warning(
+                "Reminders: a reminder text is missing; that reminder is left out");
             return;
         }
-        notice(0, delay,
-               word ? CompleteReminderText(*text, *word, BackgroundControl::is_ar_language)
-                    : *text);
+        notice(
+            0, delay,
+            word ? CompleteReminderText(*text, *word, BackgroundControl::is_ar_language) : *text);
     };
     scheduleText(texts->language_notification1, after(24), nullptr);
 
@@ -164,9 +165,9 @@ void AccessAndroidNotification::UpdateInviteTask() {
     if (now.Hour() >= kInviteHour) base = base.AddDays(1);
     const double t = base.TotalSecondsSince(now);
 
-    const std::vector<NotificationItem> items =
-        GameConfig::Instance ? GameConfig::Instance->Notifications
-                             : std::vector<NotificationItem>{};
+    const std::vector<NotificationItem> items = GameConfig::Instance
+                                                    ? GameConfig::Instance->Notifications
+                                                    : std::vector<NotificationItem>{};
     auto delayOf = [&](size_t k) {
         return t + static_cast<double>(items[k].AfterDay - 1) * kSecondsPerDay;
     };
@@ -177,8 +178,9 @@ void AccessAndroidNotification::UpdateInviteTask() {
     const std::vector<std::string> words = UnfoundWords();
     if (!words.empty()) {
         for (size_t k = 1; k <= 2 && k < items.size(); ++k) {
-            scheduled[k] = Schedule(delayOf(k), CompleteReminderText(items[k].Content, Pick(words),
-                                                                    /*rightToLeft=*/false),
+            scheduled[k] = Schedule(delayOf(k),
+                                    CompleteReminderText(items[k].Content, Pick(words),
+                                                         /*rightToLeft=*/false),
                                     engine::NotificationIcons::kMessage);
         }
     }

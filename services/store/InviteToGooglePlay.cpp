@@ -30,8 +30,8 @@ void InviteToGooglePlay::rtUs() {
     if (IApplicationPause* pause = world ? world->Find<IApplicationPause>() : nullptr) {
         pause->MarkNextPauseAsOwn();
     }
-    const std::string link =
-        StoreLink(CurrentActivity::getPackageName(), CurrentActivity::IsPackageInstalled(kStorePackage));
+    const std::string link = StoreLink(CurrentActivity::getPackageName(),
+                                       CurrentActivity::IsPackageInstalled(kStorePackage));
     CurrentActivity::startActivity({engine::android::kActionView, link});
     engine::PlayerPrefs::SetInt(kRatedKey, 1);
     engine::PlayerPrefs::Save();

@@ -31,8 +31,7 @@ ProcessSettings& Settings() {
     return settings;
 }
 
-const bool kResetRegistered =
-    engine::ResetRegistry::Add("FacebookModel", [] { Settings() = {}; });
+const bool kResetRegistered = engine::ResetRegistry::Add("FacebookModel", [] { Settings() = {}; });
 
 // Why a request failed, in words that hold nothing of the address.
 std::string FailureReason(const engine::HttpResponse& response, bool finished) {

@@ -7,11 +7,10 @@ namespace {
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, EveryFlagIsUnderstood) {
-    const auto r =
-        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot",
-                          "out.png", "--config-host", "http://127.0.0.1:8080", "--content-dir", "c",
-                          "--prototype", "stone-shooter", "--sync-host", "https://sync.example.org",
-                          "--reminders"});
+    const auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot", "out.png",
+         "--config-host", "http://127.0.0.1:8080", "--content-dir", "c", "--prototype",
+         "stone-shooter", "--sync-host", "https://sync.example.org", "--reminders"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value_or(-1), 120);
@@ -31,11 +30,10 @@ TEST(CommandLineTest, BadInputIsAClearError) {
         const char* fragment;
     };
     const Case cases[] = {
-        {{"--frames"}, "needs a value"},          {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-5"}, "whole number"},     {{"--frames", "12x"}, "whole number"},
-        {{"--data-dir", ""}, "needs a value"},    {{"--prototype"}, "needs a value"},
-        {{"--sync-host"}, "needs a value"},
-        {{"--bogus"}, "unknown option '--bogus'"}};
+        {{"--frames"}, "needs a value"},       {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-5"}, "whole number"},  {{"--frames", "12x"}, "whole number"},
+        {{"--data-dir", ""}, "needs a value"}, {{"--prototype"}, "needs a value"},
+        {{"--sync-host"}, "needs a value"},    {{"--bogus"}, "unknown option '--bogus'"}};
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
@@ -44,10 +42,9 @@ TEST(CommandLineTest, BadInputIsAClearError) {
 
 TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
-    for (const char* flag :
-         {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
-          "--config-host URL", "--sync-host URL", "--reminders", "--prototype NAME",
-          "--prototype list"}) {
+    for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR",
+                             "--screenshot FILE", "--config-host URL", "--sync-host URL",
+                             "--reminders", "--prototype NAME", "--prototype list"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

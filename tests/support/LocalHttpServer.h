@@ -45,7 +45,6 @@ class LocalHttpServer {
     int Hits() const { return hits_; }
 
   private:
-
     std::unique_ptr<httplib::Server> server_;
     std::string scheme_;
     int port_ = 0;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestCertificate.h"
-#include "platform/net/HttpClient.h"
 
 namespace engine {
 namespace {

@@ -57,8 +57,8 @@ TEST_F(AndroidBridgeTest, SystemServices) {
         << "no notification service without its data folder";
     testing_support::TempFolder folder("tessaly-bridge");
     LocalNotifications::SetDataFolder(folder.Path());
-    auto* notifications = dynamic_cast<NotificationManager*>(
-        CurrentActivity::getSystemService(kNotificationService));
+    auto* notifications =
+        dynamic_cast<NotificationManager*>(CurrentActivity::getSystemService(kNotificationService));
     ASSERT_NE(notifications, nullptr);
     LocalNotificationRequest request;
     request.delaySeconds = 60;

@@ -31,18 +31,16 @@ class OnlineServicesTest : public screens_test::GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        server_.Routes().Get("/cgi-bin/cgi_quillform",
-                             [this](const httplib::Request& req, httplib::Response& res) {
-                                 {
-                                     std::lock_guard lock(mutex_);
-                                     targets_.push_back(req.target);
-                                 }
-                                 server_.Hit();
-                                 if (holdAnswers_) server_.WaitForRelease(10s);
-                                 res.set_content(
-                                     record_scramble::Scramble(R"({"level": 9, "coins": 1})"),
-                                     "text/plain");
-                             });
+        server_.Routes().Get("/cgi-bin/cgi_quillform", [this](const httplib::Request& req,
+                                                              httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex_);
+                targets_.push_back(req.target);
+            }
+            server_.Hit();
+            if (holdAnswers_) server_.WaitForRelease(10s);
+            res.set_content(record_scramble::Scramble(R"({"level": 9, "coins": 1})"), "text/plain");
+        });
         server_.Start();
         FacebookModel::SetHostOverride(server_.Host());
     }

@@ -2,9 +2,9 @@
 // The real game over the built content, for the end-to-end suites: a fresh
 // world with the game's scenes registered, English as the device language, a
 // closed local port as the configuration and the sync host (the fetch and the
-// pull fail at once and the built-in configuration is used), and the driver that plays it through real
-// input and hit-testing. Restart() starts a new run over the values saved so
-// far, as a relaunch of the process would.
+// pull fail at once and the built-in configuration is used), and the driver that plays it through
+// real input and hit-testing. Restart() starts a new run over the values saved so far, as a
+// relaunch of the process would.
 #include <memory>
 
 #include "platform/device/DeviceLanguage.h"

@@ -22,8 +22,7 @@ TEST_F(DeviceServicesTest, HighPerformanceMeansMoreThanTwoGigabytes) {
     auto* info = Make("Info")->AddComponent<SystemInfoAccess>();
     EXPECT_TRUE(info->isDeviceHighPerformance) << "until the first frame";
     Frame();
-    EXPECT_EQ(info->isDeviceHighPerformance,
-              engine::DeviceInfo::SystemMemoryMegabytes() > 2048);
+    EXPECT_EQ(info->isDeviceHighPerformance, engine::DeviceInfo::SystemMemoryMegabytes() > 2048);
 }
 
 TEST_F(DeviceServicesTest, MemoryFiguresOnThePhoneAndOffIt) {

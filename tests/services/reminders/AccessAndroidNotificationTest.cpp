@@ -154,7 +154,8 @@ TEST_F(RemindersTest, NoneWithinFiveLevelsOfTheEnd) {
 TEST_F(RemindersTest, RightToLeftTextsAreFollowedByTheWord) {
     InterfaceTexts texts;
     texts.language_notification1 = "\u0644\u063a\u0632\u0643 \u064a\u0646\u062a\u0638\u0631\u0643!";
-    texts.language_notification2 = "\u0647\u0644 \u0645\u0627 \u0632\u0644\u062a \u062a\u0628\u062d\u062b {0}";
+    texts.language_notification2 =
+        "\u0647\u0644 \u0645\u0627 \u0632\u0644\u062a \u062a\u0628\u062d\u062b {0}";
     texts.language_notification3 = "\u0643\u0644\u0645\u0629 \u0645\u062e\u0641\u064a\u0629:";
     GameData::PublishInterfaceTexts(texts);
     PlayerPrefs::SetString(GameData::unmatchLevelWordKey, "\u0642\u0637");
@@ -258,7 +259,8 @@ TEST_F(InviteScheduleTest, SchedulesTheItemsAtEightInTheEveningAndKeepsTheirIds)
     EXPECT_NE(scheduled[3].text.find(" waits {"), std::string::npos);
     EXPECT_EQ(scheduled[3].smallIcon, engine::NotificationIcons::kMessage);
 
-    const int first = PlayerPrefs::GetInt(AccessAndroidNotification::key_invite_notification_id, -1);
+    const int first =
+        PlayerPrefs::GetInt(AccessAndroidNotification::key_invite_notification_id, -1);
     EXPECT_GT(first, 0);
     EXPECT_GT(PlayerPrefs::GetInt(AccessAndroidNotification::key_invite_notification_id5, -1), 0);
 

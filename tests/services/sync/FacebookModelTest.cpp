@@ -68,12 +68,12 @@ class FacebookModelTest : public testing_support::WorldFixture {
     }
 
     void Route(LocalHttpServer& server) {
-        server.Routes().Get(kPath, [this, &server](const httplib::Request& req,
-                                                   httplib::Response& res) {
-            received_.Add(req.target);
-            server.Hit();
-            answer_(server, res);
-        });
+        server.Routes().Get(kPath,
+                            [this, &server](const httplib::Request& req, httplib::Response& res) {
+                                received_.Add(req.target);
+                                server.Hit();
+                                answer_(server, res);
+                            });
     }
 
     void Serve(std::string body, int status = 200) {
@@ -89,9 +89,7 @@ class FacebookModelTest : public testing_support::WorldFixture {
         };
     }
 
-    FacebookModel* MakeModel() {
-        return Make("FacebookModel")->AddComponent<FacebookModel>();
-    }
+    FacebookModel* MakeModel() { return Make("FacebookModel")->AddComponent<FacebookModel>(); }
     FacebookModel* StartPull() {
         FacebookModel* model = MakeModel();
         model->PullData(true, [this] { ++pullsEnded_; });
@@ -223,14 +221,14 @@ TEST_P(FacebookModelGarbageTest, UnreadableReplyIsIgnoredAndCountsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, FacebookModelGarbageTest,
-    testing::Values(GarbageCase{"BadBase64", "%%%not*base64!"},
-                    GarbageCase{"InvalidUtf8", record_scramble::Scramble("{\"level\":\"\xff\xfe\"}")},
-                    GarbageCase{"NotJson", record_scramble::Scramble("level=40")},
-                    GarbageCase{"JsonArray", record_scramble::Scramble("[40, 5000]")},
-                    GarbageCase{"TooDeep", record_scramble::Scramble(std::string(64, '[') +
-                                                                     std::string(64, ']'))},
-                    GarbageCase{"EmptyBody", ""},
-                    GarbageCase{"HtmlPage", "<html><body>Sign in</body></html>"}),
+    testing::Values(
+        GarbageCase{"BadBase64", "%%%not*base64!"},
+        GarbageCase{"InvalidUtf8", record_scramble::Scramble("{\"level\":\"\xff\xfe\"}")},
+        GarbageCase{"NotJson", record_scramble::Scramble("level=40")},
+        GarbageCase{"JsonArray", record_scramble::Scramble("[40, 5000]")},
+        GarbageCase{"TooDeep",
+                    record_scramble::Scramble(std::string(64, '[') + std::string(64, ']'))},
+        GarbageCase{"EmptyBody", ""}, GarbageCase{"HtmlPage", "<html><body>Sign in</body></html>"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FacebookModelTest, NoServerCountsThePullSoon) {

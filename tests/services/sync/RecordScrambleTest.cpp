@@ -25,16 +25,16 @@ TEST_P(RecordScrambleTest, ScramblesExactlyAndBack) {
 
 // "+", "/" and "=" in the Base64 form: the part before the first "=" is
 // reversed, the padding stays at the end, and the three are percent-encoded.
-INSTANTIATE_TEST_SUITE_P(
-    Vectors, RecordScrambleTest,
-    testing::Values(ScrambleCase{"NoPadding", "abc", "YWJj", "jJWY"},
-                    ScrambleCase{"OnePad", "ab", "YWI=", "IWY%3D"},
-                    ScrambleCase{"TwoPads", "a", "YQ==", "QY%3D%3D"},
-                    ScrambleCase{"Plus", "?>>", "Pz4+", "%2B4zP"},
-                    ScrambleCase{"Slash", "?\u00bf", "P8K/", "%2FK8P"},
-                    ScrambleCase{"SlashAndPad", "\u00df\u00fc>", "w5/DvD4=", "4DvD%2F5w%3D"},
-                    ScrambleCase{"Empty", "", "", ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vectors, RecordScrambleTest,
+                         testing::Values(ScrambleCase{"NoPadding", "abc", "YWJj", "jJWY"},
+                                         ScrambleCase{"OnePad", "ab", "YWI=", "IWY%3D"},
+                                         ScrambleCase{"TwoPads", "a", "YQ==", "QY%3D%3D"},
+                                         ScrambleCase{"Plus", "?>>", "Pz4+", "%2B4zP"},
+                                         ScrambleCase{"Slash", "?\u00bf", "P8K/", "%2FK8P"},
+                                         ScrambleCase{"SlashAndPad", "\u00df\u00fc>",
+                                                      "w5/DvD4=", "4DvD%2F5w%3D"},
+                                         ScrambleCase{"Empty", "", "", ""}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RecordUnscrambleTest, LowerCaseEscapesAndAPlainPlusAreRead) {
     EXPECT_EQ(record_scramble::Unscramble("IWY%3d"), "ab");
