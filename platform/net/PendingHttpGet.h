@@ -25,7 +25,8 @@ class PendingHttpGet {
     void Start(HttpRequest request);
     void Abort();
     bool Finished() const;
-    // The result once Finished (an empty response with an error before).
+    // The result once Finished (an empty response with an error before);
+    // valid until the next Start or Abort.
     const HttpResponse& Response() const;
     HttpResponse TakeResponse();
 

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/device/DeviceLanguage.h"
@@ -94,34 +93,6 @@ class FacebookModelTest : public testing_support::WorldFixture {
         FacebookModel* model = MakeModel();
         model->PullData(true, [this] { ++pullsEnded_; });
         return model;
-    }
-
-    // Frames of 1/60 s with a little real time each, until `done` or
-    // `gameSeconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, double gameSeconds) {
-        const double end = world().time().time + gameSeconds;
-        while (world().time().time < end) {
-            if (done()) return true;
-            std::this_thread::sleep_for(2ms);
-            Frame();
-        }
-        return done();
-    }
-    void LetRealTimePass(std::chrono::milliseconds span) {
-        const auto end = std::chrono::steady_clock::now() + span;
-        while (std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(5ms);
-            Frame();
-        }
-    }
-    // Waits (real time, frames running) until `done`, at most `limit`.
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 3s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(2ms);
-            Frame();
-        }
-        return done();
     }
 
     // Nothing personal ever reaches the log.
