@@ -73,12 +73,22 @@ bool WriteScreenshot(engine::World& world, const std::string& path) {
     return true;
 }
 
+// Headless frames run as fast as they can on a stepped clock, so that the
+// loading screen's 3 s for the configuration and the player-data pull would
+// pass in a few milliseconds. While it is up, each frame lets a little real
+// time pass (3 s of game time take at least 0.2 s), so that a server on this
+// machine or nearby can answer in time.
+constexpr auto kLoadingFrameRealTime = std::chrono::milliseconds(1);
+
 int RunHeadless(engine::World& world, const Options& options) {
     engine::ScriptedInput script;
     engine::InputPump pump(world, &script);
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);
+        if (world.activeSceneName() == screens::kLoadingScene) {
+            std::this_thread::sleep_for(kLoadingFrameRealTime);
+        }
     }
     if (!options.screenshot.empty() && !WriteScreenshot(world, options.screenshot)) return 1;
     return 0;

@@ -90,6 +90,10 @@ void ApplicationController::OnApplicationPause(bool paused) {
 
 void ApplicationController::OnApplicationQuit() {
     AboutToQuit = true;
+    // Quitting leaves the game as going to the background does (closing the
+    // desktop window comes with no pause first).
+    IReminders* reminders = world().Find<IReminders>();
+    if (reminders && GameConfig::Instance && GameConfig::Instance->Ready) reminders->SendNotice();
 }
 
 void ApplicationController::Close() {
