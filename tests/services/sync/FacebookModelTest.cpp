@@ -240,7 +240,9 @@ TEST_F(FacebookModelTest, HttpsWithACheckedCertificate) {
         FacebookModel::SetTrustedCertificates(c.trusted);
         pullsEnded_ = 0;
         FacebookModel* model = StartPull();
-        ASSERT_TRUE(StepUntil([&] { return pullsEnded_ > 0; }, 2.5));
+        // A refused handshake can take a while where the machine is slow; the
+        // game's limit ends the pull then.
+        ASSERT_TRUE(StepUntil([&] { return pullsEnded_ > 0; }, 3.5));
         EXPECT_EQ(model->lastPullReply.has_value(), c.read);
         world().DestroyImmediate(model->gameObject());
     }
