@@ -18,6 +18,7 @@ struct Options {
     bool reminders = false;      // print the pending reminders and exit
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
+    bool verbose = false;        // information lines on the console too
 };
 
 struct ParseResult {

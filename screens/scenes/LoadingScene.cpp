@@ -22,7 +22,7 @@ void BuildLoadingScene(engine::World& world) {
     sync->AddComponent<FacebookModel>();
     world.DontDestroyOnLoad(sync);
 
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "Loading", 0);
+    engine::GameObject* canvas = scene_kit::GameCanvas(world, "Loading", 0);
     engine::GameObject* wallpaper = scene_kit::Fill(canvas, "Wallpaper");
     scene_kit::AddImage(wallpaper, engine::Color::white(), false);
     engine::GameObject* title =

@@ -22,6 +22,9 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.syncHost, "https://sync.example.org");
     EXPECT_TRUE(r.options.reminders);
     EXPECT_FALSE(r.options.help);
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_NE(app::UsageText().find("--verbose"), std::string::npos);
 }
 
 TEST(CommandLineTest, BadInputIsAClearError) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "platform/engine/Log.h"
+#include "platform/store/RotatingLogFile.h"
 #include "platform/res/Resources.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/store/FileSettingsBackend.h"
@@ -89,6 +90,14 @@ class GameRunTest : public ::testing::Test {
             std::make_unique<engine::FileSettingsBackend>(folder_.Path() / "settings.txt"));
     }
 
+    // The log of the last run, from its file in the data folder.
+    std::string RunLog() const {
+        std::ifstream in(folder_.Path() / engine::RotatingLogFile::kFileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     testing_support::TempFolder folder_{"tessaly-game-run"};
     engine::test::LocalHttpServer server_;
     std::mutex mutex_;
@@ -96,12 +105,12 @@ class GameRunTest : public ::testing::Test {
 };
 
 TEST_F(GameRunTest, TheSyncHostGetsThePullOfTheSavedPlayer) {
-    engine::LogCapture log;
     ASSERT_EQ(app::Run(GameRun()), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "request end"));
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "FacebookModel: request failed"))
+    const std::string log = RunLog();
+    EXPECT_NE(log.find("[info] request end"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FacebookModel: request failed"), std::string::npos)
         << "the pull was answered in time";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "NOTIFY:REGISTER"))
+    EXPECT_NE(log.find("NOTIFY:REGISTER"), std::string::npos)
         << "the loading screen went on to the game, which scheduled the reminders on quitting";
 
     const std::vector<nlohmann::json> records = Records();
