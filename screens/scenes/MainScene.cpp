@@ -14,6 +14,9 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdManager.h"
+#include "services/device/SystemInfoAccess.h"
+#include "services/reminders/AccessAndroidNotification.h"
+#include "services/store/InviteToGooglePlay.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/analytics/FlurryStart.h"
 #include "state/analytics/GUIStatisticalData.h"
@@ -50,6 +53,12 @@ void BuildServices(engine::World& world, Built& built) {
     services->AddComponent<FlurryStart>();
     services->AddComponent<GUIStatisticalData>();
     services->AddComponent<FlurryManager>();
+    services->AddComponent<SystemInfoAccess>();
+    services->AddComponent<InviteToGooglePlay>();
+    // The reminder scheduler is no component: one for the process. A
+    // scheduler already in place (a test's) is kept.
+    if (!world.Find<IReminders>())
+        world.Provide<IReminders>(&AccessAndroidNotification::Instance());
 
     // The ad policy and the ad wiring (the video button is the heads-up
     // button 6's icon, handed over when the heads-up buttons are built).
