@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ResetRegistry.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,7 @@ bool ChooseLevelScript::showBlockedLevelMessage = false;
 
 void ChooseLevelScript::Start() {
     (void)kReset;
+    engine::Time::SetTimeScale(1);
     globalData = ChangeSceneScript::Instance();
     engine::GameObject* toggleObject = world().Get(musicToggle);
     if (auto* toggle = toggleObject ? toggleObject->GetComponent<engine::ui::Toggle>() : nullptr) {

@@ -33,6 +33,8 @@ void PlayerBehaviourScript::SetShown(engine::ObjectId object, bool shown) {
 }
 
 void PlayerBehaviourScript::Start() {
+    // A level runs at full speed, however the last one ended.
+    engine::Time::SetTimeScale(1);
     globalData = ChangeSceneScript::Instance();
     gameState = GameState::Loaded;
     engine::GameObject* music = world().Get(audioSource);
