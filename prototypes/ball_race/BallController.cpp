@@ -40,11 +40,11 @@ void BallController::FixedUpdate() {
     if (engine::Camera* camera = engine::Camera::main())
         push = camera->transform()->TransformDirection(push);
     if (rb) rb->AddForce(push * forceMult);
+}
+
+void BallController::CheckDoubleTap() {
+    engine::InputMap& input = engine::InputMap::Current();
     if (input.touchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
-    // A frame can hold several physics steps; its tap end counts once.
-    const int frame = world().time().frameCount;
-    if (frame == tapFrame_) return;
-    tapFrame_ = frame;
     const float now = static_cast<float>(world().time().time);
     if (IsDoubleTap(now, lasTapTime, doubleTapTimeSeconds)) Nudge();
     lasTapTime = now;
@@ -58,6 +58,9 @@ void BallController::Nudge() {
 }
 
 void BallController::Update() {
+    // Touches are per frame, and a frame holds no, one or several physics
+    // steps: each tap end is seen here, once.
+    CheckDoubleTap();
     setDistance();
 }
 

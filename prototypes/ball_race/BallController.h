@@ -40,7 +40,7 @@ class BallController : public engine::Component {
     void Update() override;
 
   private:
-    int tapFrame_ = -1;  // the frame whose tap end was counted
+    void CheckDoubleTap();
 };
 
 }  // namespace ball_race

@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/ball_race/BallController.h"
 #include "prototypes/ball_race/FinishUI.h"
 #include "prototypes/ball_race/IntroCameraOrbit.h"
@@ -44,6 +45,7 @@ void BuildField(engine::World& world) {
     GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.5f, 0},
                                           {40, 1, 40}, kGround);
     ground->AddComponent<engine::BoxCollider>();
+    ground->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = -1;  // under everything
     Wall(world, {0, 1, 20.5f}, {42, 2, 1});
     Wall(world, {0, 1, -20.5f}, {42, 2, 1});
     Wall(world, {20.5f, 1, 0}, {1, 2, 40});
@@ -96,11 +98,11 @@ void BuildRace(engine::World& world) {
 
     GameObject* centre = world.CreateGameObject("ArenaCentre");
     GameObject* orbit = world.CreateGameObject("IntroOrbit");
-    orbit->transform()->SetPosition({0, 22, -34});
+    orbit->transform()->SetPosition({0, 44, -40});
     orbit->transform()->LookAt({0, 0, 0});
     orbit->AddComponent<IntroCameraOrbit>()->OrbitTarget = centre->id();
 
-    engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 22, -34}, {0, 0, 0}, 60, kSky);
+    engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 44, -40}, {0, 0, 0}, 60, kSky);
     GameObject* eye = camera->gameObject();
     auto* follow = eye->AddComponent<ThirdPersonCamera>();
     follow->FollowedObject = ball->id();

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/diamond_levels/ChangeSceneScript.h"
 #include "prototypes/diamond_levels/ChooseLevelScript.h"
 #include "prototypes/diamond_levels/DiamondLevels.h"
@@ -193,7 +194,9 @@ void BuildLevel(engine::World& world, int level) {
                                  60, kBackdrop);
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
     world_kit::Shape(world, "Floor", PrimitiveType::Cube, centre - Vector3{0, 0.1f, 0},
-                     {size.x, 0.2f, size.z}, kFloor);
+                     {size.x, 0.2f, size.z}, kFloor)
+        ->GetComponent<engine::PrimitiveRenderer>()
+        ->sortingOrder = -1;  // under everything
     Terminator(world, {centre.x, 0.5f, hi.z}, {size.x + 1, 1, 1});
     Terminator(world, {centre.x, 0.5f, lo.z}, {size.x + 1, 1, 1});
     Terminator(world, {hi.x, 0.5f, centre.z}, {1, 1, size.z + 1});

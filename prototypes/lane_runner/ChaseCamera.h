@@ -10,8 +10,8 @@ namespace lane_runner {
 class ChaseCamera : public engine::Component {
   public:
     engine::ObjectId target;
-    engine::Vector3 offset{0, 3.4f, -6};
-    float lookAhead = 6;
+    engine::Vector3 offset{0, 4.2f, -7.5f};
+    float lookAhead = 8;
 
     void LateUpdate() override;
 };

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/lane_runner/AnimationManager.h"
 #include "prototypes/lane_runner/ChaseCamera.h"
 #include "prototypes/lane_runner/FloorSetter.h"
@@ -104,9 +105,12 @@ GameObject* FloorPiece(engine::World& world, const std::string& name, float z) {
     GameObject* slab = world_kit::Shape(world, "Slab", PrimitiveType::Cube, {0, -0.5f, -18},
                                         {5.6f, 1, 100}, kFloor, true, piece->transform());
     slab->AddComponent<engine::BoxCollider>();
+    slab->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = -2;  // under everything
     for (float x : {-0.85f, 0.85f}) {
         world_kit::Shape(world, "Line", PrimitiveType::Cube, {x, 0.01f, -18}, {0.08f, 0.02f, 100},
-                         kLaneLine, false, piece->transform());
+                         kLaneLine, false, piece->transform())
+            ->GetComponent<engine::PrimitiveRenderer>()
+            ->sortingOrder = -1;
     }
     return piece;
 }
@@ -223,18 +227,18 @@ void Legend(GameObject* canvas) {
     } kinds[] = {{"Coin", "coin", kCoin},
                  {"Star", "star: speed", kStar},
                  {"Magnet", "magnet: pulls coins", kMagnet},
-                 {"Multiply", "x2 coins", kMultiply},
+                 {"Multiply", "x2: double coins", kMultiply},
                  {"Shoe", "shoe: double jump", kShoe}};
-    GameObject* legend = scene_kit::Rect(canvas, "Legend", {0, 0}, {30, 150}, {1020, 150});
+    GameObject* legend = scene_kit::Rect(canvas, "Legend", {0.5f, 0}, {0, 140}, {1040, 210});
+    scene_kit::AddImage(legend, Color{0.1f, 0.12f, 0.16f, 0.55f}, false);
     for (int i = 0; i < 5; ++i) {
-        const float x = static_cast<float>((i % 3) * 340);
-        const float y = static_cast<float>(80 - (i / 3) * 70);
+        const float x = 30.0f + static_cast<float>((i % 2) * 520);
+        const float y = 150.0f - static_cast<float>((i / 2) * 65);
         GameObject* swatch = scene_kit::Rect(legend, kinds[i].name, {0, 0}, {x, y}, {44, 44});
         scene_kit::AddImage(swatch, kinds[i].color, false);
-        GameObject* text =
-            scene_kit::Rect(legend, std::string(kinds[i].name) + "Caption", {0, 0},
-                            {x + 56, y - 8}, {280, 60});
-        scene_kit::AddText(text, kinds[i].caption, 34)->alignment =
+        GameObject* text = scene_kit::Rect(legend, std::string(kinds[i].name) + "Caption",
+                                           {0, 0}, {x + 60, y - 8}, {440, 60});
+        scene_kit::AddText(text, kinds[i].caption, 38)->alignment =
             engine::ui::TextAnchor::MiddleLeft;
     }
 }
@@ -242,7 +246,7 @@ void Legend(GameObject* canvas) {
 void BuildRun(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
-    engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 3.4f, -6}, {0, 1, 6}, 60, kSky);
+    engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 4.2f, -7.5f}, {0, 1, 8}, 60, kSky);
     camera->farClipPlane = 90;
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
 

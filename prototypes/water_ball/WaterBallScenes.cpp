@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "platform/view3d/TextMesh.h"
 #include "prototypes/water_ball/BallBehavior.h"
 #include "prototypes/water_ball/GUIBehavior.h"
@@ -150,12 +151,21 @@ GameObject* Goal(engine::World& world, const char* name, const char* tag, float 
     return goal;
 }
 
+void Under(GameObject* shape, int order) {
+    shape->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = order;
+}
+
 void BuildPool(engine::World& world) {
-    world_kit::Shape(world, "Deck", PrimitiveType::Cube, {0, -0.6f, 0}, {34, 0.4f, 24}, kDeck);
-    world_kit::Shape(world, "Water", PrimitiveType::Cube, {0, -0.45f, 0}, {28, 0.4f, 17}, kWater);
+    // The flat layers under everything are drawn first, in this order.
+    Under(world_kit::Shape(world, "Deck", PrimitiveType::Cube, {0, -0.6f, 0}, {34, 0.4f, 24}, kDeck),
+          -3);
+    Under(world_kit::Shape(world, "Water", PrimitiveType::Cube, {0, -0.45f, 0}, {28, 0.4f, 17},
+                           kWater),
+          -2);
     for (float x : {-4.0f, 0.0f, 4.0f}) {
-        world_kit::Shape(world, "Lane", PrimitiveType::Cube, {x, -0.24f, 0}, {0.08f, 0.02f, 17},
-                         Hex(0x9fd0f5), false);
+        Under(world_kit::Shape(world, "Lane", PrimitiveType::Cube, {x, -0.24f, 0},
+                               {0.08f, 0.02f, 17}, Hex(0x9fd0f5), false),
+              -1);
     }
     GameObject* area = world.CreateGameObject("PlayArea");
     area->SetTag("Respawn");
