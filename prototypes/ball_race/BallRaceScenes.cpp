@@ -42,8 +42,8 @@ void Wall(engine::World& world, Vector3 at, Vector3 size) {
 
 // A walled field of 40 x 40 with a few inner walls to find the way around.
 void BuildField(engine::World& world) {
-    GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.5f, 0},
-                                          {40, 1, 40}, kGround);
+    GameObject* ground =
+        world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.5f, 0}, {40, 1, 40}, kGround);
     ground->AddComponent<engine::BoxCollider>();
     ground->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = -1;  // under everything
     Wall(world, {0, 1, 20.5f}, {42, 2, 1});
@@ -70,9 +70,8 @@ void BuildRace(engine::World& world) {
 
     GameObject* start = world.CreateGameObject("BallStart");
     start->transform()->SetPosition({-15, 0.5f, -15});
-    GameObject* ball =
-        world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {-15, 0.5f, -15}, Vector3::one(),
-                         kBall);
+    GameObject* ball = world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {-15, 0.5f, -15},
+                                        Vector3::one(), kBall);
     ball->SetTag("Player");
     ball->AddComponent<engine::SphereCollider>();
     auto* body = ball->AddComponent<engine::Rigidbody>();
@@ -106,24 +105,25 @@ void BuildRace(engine::World& world) {
     GameObject* eye = camera->gameObject();
     auto* follow = eye->AddComponent<ThirdPersonCamera>();
     follow->FollowedObject = ball->id();
-    follow->Distance = 7;
+    follow->Distance = 11;
     follow->SetEnabled(false);
     // The arrow before the camera: its up axis turns towards the target.
     GameObject* arrow = world.CreateGameObject("Arrow", eye->transform());
     arrow->transform()->SetLocalPosition({0, 1.4f, 5});
-    world_kit::Shape(world, "Shaft", PrimitiveType::Cylinder, {0, 0, 0}, {0.1f, 0.3f, 0.1f},
-                     kArrow, true, arrow->transform());
+    world_kit::Shape(world, "Shaft", PrimitiveType::Cylinder, {0, 0, 0}, {0.1f, 0.3f, 0.1f}, kArrow,
+                     true, arrow->transform());
     world_kit::Shape(world, "Tip", PrimitiveType::Sphere, {0, 0.35f, 0}, {0.28f, 0.28f, 0.28f},
                      Hex(0xff5a36), true, arrow->transform());
     controller->targetDirection = arrow->id();
 
-    GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    GameObject* canvas = scene_kit::RootCanvas(
+        world, "HUD", 0, {scene_kit::kDesignWidth, scene_kit::kDesignHeight}, 0);
     GameObject* intro = scene_kit::Fill(canvas, "Intro");
     Label(intro, "Title", {0.5f, 1}, {0, -220}, {1000, 200}, "BALL RACE", 150, kTarget);
     Label(intro, "Press", {0.5f, 0.5f}, {0, 0}, {1000, 120}, "Press to start", 80);
     Label(intro, "Help", {0.5f, 0}, {0, 120}, {1000, 260},
-          "Tilt with the arrow keys.\nDouble-tap to nudge the ball.\nFind the cheeto in 90 s!",
-          50, Hex(0x1d2a3a));
+          "Tilt with the arrow keys.\nDouble-tap to nudge the ball.\nFind the cheeto in 90 s!", 50,
+          Hex(0x1d2a3a));
     GameObject* play = scene_kit::Fill(canvas, "GamePlay");
     auto* distance = Label(play, "Distance", {0, 1}, {40, -40}, {500, 110}, "0", 90);
     distance->alignment = engine::ui::TextAnchor::MiddleLeft;

@@ -56,8 +56,8 @@ void ThirdPersonCamera::Update() {
     if (!followed || !camera) return;
     const float dt = world().time().deltaTime;
     CameraPitchAngle += engine::InputMap::Current().GetAxis("Mouse Y") * InputSensitivity * dt;
-    CameraPitchAngle = engine::Mathf::Clamp(CameraPitchAngle, CameraPitchAngleMin,
-                                            CameraPitchAngleMax);
+    CameraPitchAngle =
+        engine::Mathf::Clamp(CameraPitchAngle, CameraPitchAngleMin, CameraPitchAngleMax);
     const engine::Vector3 at = followed->transform()->position();
     const engine::Vector3 moved = at - targetLastPosition;
     if (moved.sqrMagnitude() > 0) {
@@ -78,9 +78,9 @@ void ThirdPersonCamera::Update() {
     const auto [hit, normal] =
         GetMinimumCollisionDistanceFromTarget(ExtractFrustrumNearPlanePoints(desc));
     const float d = hit < 0 ? Distance : hit;
-    transform()->SetPosition(at + offset * d +
-                             normal * (std::tan(desc.fieldOfView * engine::Mathf::Deg2Rad) *
-                                       desc.nearClipPlane));
+    transform()->SetPosition(
+        at + offset * d +
+        normal * (std::tan(desc.fieldOfView * engine::Mathf::Deg2Rad) * desc.nearClipPlane));
     transform()->LookAt(at);
     targetLastPosition = at;
 }

@@ -20,8 +20,10 @@ void TitleSequence::Start() {
 
 void TitleSequence::Update() {
     // Only a press on the title starts a race; presses during one are taps.
-    if (titleShown_ && engine::Input::GetMouseButton(engine::MouseButton::Left))
-        SetTitleSequenceActive(false);
+    // A click may go down and up within one frame: it counts as held.
+    const bool pressed = engine::Input::GetMouseButton(engine::MouseButton::Left) ||
+                         engine::Input::GetMouseButtonDown(engine::MouseButton::Left);
+    if (titleShown_ && pressed) SetTitleSequenceActive(false);
 }
 
 void TitleSequence::SetTitleSequenceActive(bool active) {

@@ -14,9 +14,9 @@
 namespace diamond_levels {
 namespace {
 
-const bool kReset = engine::ResetRegistry::Add(
-    "diamond_levels.showBlockedLevelMessage",
-    [] { ChooseLevelScript::showBlockedLevelMessage = false; });
+const bool kReset = engine::ResetRegistry::Add("diamond_levels.showBlockedLevelMessage", [] {
+    ChooseLevelScript::showBlockedLevelMessage = false;
+});
 
 void Write(engine::World& world, engine::ObjectId id, const std::string& text) {
     engine::GameObject* o = world.Get(id);

@@ -17,13 +17,20 @@ struct Plan {
 
 Plan PlanFor(int level) {
     switch (level) {
-        case 1: return {2, 3, {6, 4, 6}};
-        case 2: return {2, 3, {4, 3, 8, 3, 4}};
-        case 3: return {2, 3, {5, 4, 5, 2}};
-        case 4: return {2, 3, {9, 3, 4, 2, 8}};
-        case 5: return {2, 3, {4, 8, 4}};
-        case 6: return {3, 3, {9, 3, 9, 5, 5}};
-        default: return {2, 3, {5, 4, 5}};
+        case 1:
+            return {2, 3, {6, 4, 6}};
+        case 2:
+            return {2, 3, {4, 3, 8, 3, 4}};
+        case 3:
+            return {2, 3, {5, 4, 5, 2}};
+        case 4:
+            return {2, 3, {9, 3, 4, 2, 8}};
+        case 5:
+            return {2, 3, {4, 8, 4}};
+        case 6:
+            return {3, 3, {9, 3, 9, 5, 5}};
+        default:
+            return {2, 3, {5, 4, 5}};
     }
 }
 
@@ -31,12 +38,18 @@ Plan PlanFor(int level) {
 
 DirectionTable DirectionsFor(int level) {
     switch (level) {
-        case 3: return {{kLeft, kBack, kRight, kForward}, {0, 0, 0, 0}};
-        case 4: return {{kLeft, kForward, kRight, kBack}, {0, 0, 4, 0}};
-        case 5: return {{kForward, kBack, kLeft, kRight}, {0, 0, 0, 0}};
-        case 6: return {{kLeft, kForward, kRight, kBack}, {4, 0, 4, 0}};
-        case 7: return {{kForward, kBack, kForward, kRight}, {0, 0, 0, 0}};
-        default: return {{kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}};
+        case 3:
+            return {{kLeft, kBack, kRight, kForward}, {0, 0, 0, 0}};
+        case 4:
+            return {{kLeft, kForward, kRight, kBack}, {0, 0, 4, 0}};
+        case 5:
+            return {{kForward, kBack, kLeft, kRight}, {0, 0, 0, 0}};
+        case 6:
+            return {{kLeft, kForward, kRight, kBack}, {4, 0, 4, 0}};
+        case 7:
+            return {{kForward, kBack, kForward, kRight}, {0, 0, 0, 0}};
+        default:
+            return {{kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}};
     }
 }
 

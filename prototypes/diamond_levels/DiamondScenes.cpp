@@ -71,14 +71,15 @@ void BuildMenu(engine::World& world) {
     scene_kit::EventSystem(world);
     GlobalData(world);
     world_kit::OrthographicCamera(world, {0, 0, -10}, 5, kBackdrop);
-    GameObject* canvas = scene_kit::RootCanvas(world, "Menu", 0);
+    GameObject* canvas = scene_kit::RootCanvas(
+        world, "Menu", 0, {scene_kit::kDesignWidth, scene_kit::kDesignHeight}, 0);
     Label(canvas, "Title", {0.5f, 1}, {0, -180}, {1000, 180}, "Diamond Levels", 120, kDiamond);
     Label(canvas, "Help", {0.5f, 1}, {0, -340}, {1000, 140},
           "Tap or press Space to turn.\nTake every diamond, avoid the red blocks.", 46,
           Hex(0xb8c4d6));
     auto* level = Label(canvas, "Level", {0.5f, 0.5f}, {0, 220}, {700, 140}, "Level: 1", 96);
-    auto* score = Label(canvas, "HighScore", {0.5f, 0.5f}, {0, 90}, {900, 100}, "High Score: 0",
-                        64, Hex(0xffe082));
+    auto* score = Label(canvas, "HighScore", {0.5f, 0.5f}, {0, 90}, {900, 100}, "High Score: 0", 64,
+                        Hex(0xffe082));
     auto* menu = canvas->AddComponent<ChooseLevelScript>();
     menu->levelText = level->gameObject()->id();
     menu->highScoreText = score->gameObject()->id();
@@ -113,8 +114,8 @@ engine::ControllerPtr DiamondAnimations() {
 }
 
 void Diamond(engine::World& world, Vector3 at, const engine::ControllerPtr& animations) {
-    GameObject* d = world_kit::Shape(world, "Diamond", PrimitiveType::Cube, at + Vector3{0, 0.5f, 0},
-                                     {0.6f, 0.6f, 0.6f}, kDiamond);
+    GameObject* d = world_kit::Shape(world, "Diamond", PrimitiveType::Cube,
+                                     at + Vector3{0, 0.5f, 0}, {0.6f, 0.6f, 0.6f}, kDiamond);
     d->SetTag("Diamond");
     auto* zone = d->AddComponent<engine::SphereCollider>();
     zone->isTrigger = true;
@@ -125,7 +126,8 @@ void Diamond(engine::World& world, Vector3 at, const engine::ControllerPtr& anim
 }
 
 void Terminator(engine::World& world, Vector3 at, Vector3 size) {
-    GameObject* t = world_kit::Shape(world, "Terminator", PrimitiveType::Cube, at, size, kTerminator);
+    GameObject* t =
+        world_kit::Shape(world, "Terminator", PrimitiveType::Cube, at, size, kTerminator);
     t->SetTag("Terminator");
     t->AddComponent<engine::BoxCollider>()->isTrigger = true;
 }
@@ -135,21 +137,22 @@ GameObject* BuildGameOver(GameObject* canvas, PlayerBehaviourScript* figure) {
     GameObject* over = scene_kit::Fill(canvas, "GameOver");
     scene_kit::AddImage(over, Color{0, 0, 0, 0.55f});
     figure->gameOverText =
-        Label(over, "Result", {0.5f, 0.5f}, {0, 420}, {1000, 180}, "", 120, kDiamond)->gameObject()->id();
+        Label(over, "Result", {0.5f, 0.5f}, {0, 420}, {1000, 180}, "", 120, kDiamond)
+            ->gameObject()
+            ->id();
     figure->currentScoreText =
         Label(over, "Score", {0.5f, 0.5f}, {0, 260}, {1000, 110}, "", 72)->gameObject()->id();
-    figure->highScoreText = Label(over, "HighScore", {0.5f, 0.5f}, {0, 150}, {1000, 100}, "", 60,
-                                  Hex(0xffe082))
-                                ->gameObject()
-                                ->id();
+    figure->highScoreText =
+        Label(over, "HighScore", {0.5f, 0.5f}, {0, 150}, {1000, 100}, "", 60, Hex(0xffe082))
+            ->gameObject()
+            ->id();
     auto* actions = over->AddComponent<LevelBehaviours>();
     scene_kit::Button(over, "Restart", {0.5f, 0.5f}, {0, -40}, {600, 150}, kButton, "Restart",
                       actions, [actions] { actions->restartLevel(); });
-    auto* next = scene_kit::Button(over, "Next", {0.5f, 0.5f}, {0, -220}, {600, 150},
-                                   Hex(0x3f8f5a), "Next level", actions,
-                                   [actions] { actions->nextLevel(); });
-    scene_kit::Button(over, "Menu", {0.5f, 0.5f}, {0, -400}, {600, 150}, Hex(0x55607a),
-                      "Main menu", actions, [actions] { actions->loadMainMenu(); });
+    auto* next = scene_kit::Button(over, "Next", {0.5f, 0.5f}, {0, -220}, {600, 150}, Hex(0x3f8f5a),
+                                   "Next level", actions, [actions] { actions->nextLevel(); });
+    scene_kit::Button(over, "Menu", {0.5f, 0.5f}, {0, -400}, {600, 150}, Hex(0x55607a), "Main menu",
+                      actions, [actions] { actions->loadMainMenu(); });
     actions->nextLevelButton = next->gameObject()->id();
     figure->nextLevelButton = next->gameObject()->id();
     over->SetActive(false);
@@ -189,7 +192,7 @@ void BuildLevel(engine::World& world, int level) {
     const Vector3 centre = (lo + hi) * 0.5f;
     const Vector3 size = hi - lo;
     // A camera from above and behind that sees the whole fence.
-    const float reach = std::max(size.x * 1.7f, size.z * 1.1f) + 4;
+    const float reach = std::max(size.x * 1.45f, size.z * 1.1f) + 3;
     world_kit::PerspectiveCamera(world, centre + Vector3{0, reach * 0.85f, -reach * 0.5f}, centre,
                                  60, kBackdrop);
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
@@ -214,7 +217,8 @@ void BuildLevel(engine::World& world, int level) {
     sound->playOnAwake = true;
     player->audioSource = music->id();
 
-    GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    GameObject* canvas = scene_kit::RootCanvas(
+        world, "HUD", 0, {scene_kit::kDesignWidth, scene_kit::kDesignHeight}, 0);
     GameObject* play = scene_kit::Fill(canvas, "Play");
     player->currentLevelText =
         Label(play, "Level", {0, 1}, {40, -40}, {500, 100}, "", 72)->gameObject()->id();
@@ -225,8 +229,7 @@ void BuildLevel(engine::World& world, int level) {
     player->diamondsLeftText = diamonds->gameObject()->id();
     auto* steps = Label(play, "Steps", {0.5f, 1}, {0, -170}, {1000, 100}, "", 80, kFigure);
     player->stepsLeftBarText = steps->gameObject()->id();
-    Label(play, "StepsCaption", {0.5f, 1}, {0, -250}, {1000, 60}, "steps left", 40,
-          Hex(0x9fb0c8));
+    Label(play, "StepsCaption", {0.5f, 1}, {0, -250}, {1000, 60}, "steps left", 40, Hex(0x9fb0c8));
     Label(play, "Hint", {0.5f, 0}, {0, 60}, {1040, 90}, "Tap or Space: turn. Escape: menu", 44,
           Hex(0xb8c4d6));
     player->playmodeCanvas = play->id();

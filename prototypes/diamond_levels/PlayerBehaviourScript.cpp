@@ -60,10 +60,11 @@ void PlayerBehaviourScript::Update() {
     if (updateCanvas) printCanvas();
     if (gameState != GameState::Loaded && arrowsLength > 0 && speedDeltasLength > 0) {
         const int d = direction % arrowsLength;
-        const float extra = static_cast<float>(speedDeltas[static_cast<size_t>(direction % speedDeltasLength)]);
-        transform()->Translate(arrows[static_cast<size_t>(d)] * (speed + extra) *
-                                   world().time().deltaTime,
-                               engine::Space::Self);
+        const float extra =
+            static_cast<float>(speedDeltas[static_cast<size_t>(direction % speedDeltasLength)]);
+        transform()->Translate(
+            arrows[static_cast<size_t>(d)] * (speed + extra) * world().time().deltaTime,
+            engine::Space::Self);
     }
     if (gameState == GameState::Loaded || gameState == GameState::Playing) {
         if (engine::Input::GetKeyDown(engine::KeyCode::Space) || tabScreen) {
@@ -93,7 +94,8 @@ void PlayerBehaviourScript::Update() {
 
 void PlayerBehaviourScript::printCanvas() {
     Write(stepsLeftBarText, std::string(static_cast<size_t>(std::max(0, stepsLeft)), '|'));
-    Write(diamondsLeftText, std::to_string(takenDiamonds) + " / " + std::to_string(availableDiamonds));
+    Write(diamondsLeftText,
+          std::to_string(takenDiamonds) + " / " + std::to_string(availableDiamonds));
     updateCanvas = false;
 }
 

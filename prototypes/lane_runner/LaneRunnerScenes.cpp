@@ -61,18 +61,18 @@ engine::ClipPtr Clip(const std::string& name, float length, bool loop,
 
 void AddClips(engine::Animation* a) {
     const Vector3 up{0, 0.8f, 0}, none{}, one = Vector3::one();
-    a->AddClip(Clip("Run", 0.4f, true,
-                    {{0, up, none, one}, {0.2f, up + Vector3{0, 0.12f, 0}, none, one},
-                     {0.4f, up, none, one}}));
+    a->AddClip(Clip(
+        "Run", 0.4f, true,
+        {{0, up, none, one}, {0.2f, up + Vector3{0, 0.12f, 0}, none, one}, {0.4f, up, none, one}}));
     a->AddClip(Clip("TurnLeft", 0.3f, false,
                     {{0, up, none, one}, {0.15f, up, {0, 0, 18}, one}, {0.3f, up, none, one}}));
     a->AddClip(Clip("TurnRight", 0.3f, false,
                     {{0, up, none, one}, {0.15f, up, {0, 0, -18}, one}, {0.3f, up, none, one}}));
     a->AddClip(Clip("JumpUp", 0.35f, false,
                     {{0, up, none, {1.1f, 0.8f, 1.1f}}, {0.35f, up, none, {0.9f, 1.15f, 0.9f}}}));
-    a->AddClip(Clip("JumpLoop", 0.5f, true,
-                    {{0, up, {-10, 0, 0}, one}, {0.25f, up, {-16, 0, 0}, one},
-                     {0.5f, up, {-10, 0, 0}, one}}));
+    a->AddClip(Clip(
+        "JumpLoop", 0.5f, true,
+        {{0, up, {-10, 0, 0}, one}, {0.25f, up, {-16, 0, 0}, one}, {0.5f, up, {-10, 0, 0}, one}}));
     a->AddClip(Clip("JumpDown", 0.3f, false,
                     {{0, up, none, one}, {0.3f, up, none, {1.15f, 0.8f, 1.15f}}}));
     a->AddClip(Clip("Roll", 0.6f, false,
@@ -126,7 +126,8 @@ GameObject* Pickup(engine::World& world, const std::string& name, Vector3 at, Co
     auto* item = o->AddComponent<Kind>();
     item->rotateSpeed = spin;
     item->hitEffect = kHitEffectTemplate;
-    GameObject* look = world_kit::Shape(world, "Look", shape, {}, scale, color, true, o->transform());
+    GameObject* look =
+        world_kit::Shape(world, "Look", shape, {}, scale, color, true, o->transform());
     look->transform()->SetLocalEulerAngles(tilt);
     return o;
 }
@@ -236,8 +237,8 @@ void Legend(GameObject* canvas) {
         const float y = 150.0f - static_cast<float>((i / 2) * 65);
         GameObject* swatch = scene_kit::Rect(legend, kinds[i].name, {0, 0}, {x, y}, {44, 44});
         scene_kit::AddImage(swatch, kinds[i].color, false);
-        GameObject* text = scene_kit::Rect(legend, std::string(kinds[i].name) + "Caption",
-                                           {0, 0}, {x + 60, y - 8}, {440, 60});
+        GameObject* text = scene_kit::Rect(legend, std::string(kinds[i].name) + "Caption", {0, 0},
+                                           {x + 60, y - 8}, {440, 60});
         scene_kit::AddText(text, kinds[i].caption, 38)->alignment =
             engine::ui::TextAnchor::MiddleLeft;
     }
@@ -246,7 +247,8 @@ void Legend(GameObject* canvas) {
 void BuildRun(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
-    engine::Camera* camera = world_kit::PerspectiveCamera(world, {0, 4.2f, -7.5f}, {0, 1, 8}, 60, kSky);
+    engine::Camera* camera =
+        world_kit::PerspectiveCamera(world, {0, 4.2f, -7.5f}, {0, 1, 8}, 60, kSky);
     camera->farClipPlane = 90;
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
 
@@ -259,7 +261,8 @@ void BuildRun(engine::World& world) {
     camera->gameObject()->AddComponent<ChaseCamera>()->target = runner->id();
     LayTrack(world);
 
-    GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    GameObject* canvas = scene_kit::RootCanvas(
+        world, "HUD", 0, {scene_kit::kDesignWidth, scene_kit::kDesignHeight}, 0);
     GameObject* coins = scene_kit::Rect(canvas, "Coins", {0, 1}, {40, -40}, {400, 120});
     scene_kit::AddText(coins, "0", 96, kCoin)->alignment = engine::ui::TextAnchor::MiddleLeft;
     GameObject* coinCaption = scene_kit::Rect(canvas, "CoinCaption", {0, 1}, {40, -150}, {400, 60});

@@ -19,8 +19,8 @@ engine::Routine MagnetCollider::HitCoin(engine::ObjectId coin) {
         PlayerController* runner = PlayerController::instance();
         if (!c || c->destroyed() || !runner) co_return;
         const engine::Vector3 target = runner->transform()->position();
-        const engine::Vector3 at = engine::Vector3::Lerp(c->transform()->position(), target,
-                                                         world().time().deltaTime * 5);
+        const engine::Vector3 at =
+            engine::Vector3::Lerp(c->transform()->position(), target, world().time().deltaTime * 5);
         c->transform()->SetPosition(at);
         if (engine::Vector3::Distance(at, target) < 0.5f) {
             // A coin pulled in before its own touch with the runner still counts.

@@ -162,8 +162,7 @@ void PlayerController::MoveForward() {
     const Manager::AnimationHandler h = Handler();
     if (characterController && characterController->isGrounded()) {
         moveDirection = {};
-        if (h != &Manager::PlayRoll && h != &Manager::PlayTurnLeft &&
-            h != &Manager::PlayTurnRight)
+        if (h != &Manager::PlayRoll && h != &Manager::PlayTurnLeft && h != &Manager::PlayTurnRight)
             SetHandler(&Manager::PlayRun);
         if (inputDirection == InputDirection::Up) {
             JumpUp();
@@ -240,9 +239,9 @@ void PlayerController::QuickMove() {
 }
 
 void PlayerController::UseMagnet() {
-    magnetCor = Restart(magnetCor, Countdown(magnetDuration, &magnetTimeLeft,
-                                             &PlayerController::BeginMagnet,
-                                             &PlayerController::EndMagnet));
+    magnetCor =
+        Restart(magnetCor, Countdown(magnetDuration, &magnetTimeLeft,
+                                     &PlayerController::BeginMagnet, &PlayerController::EndMagnet));
 }
 
 void PlayerController::UseShoe() {
@@ -251,9 +250,9 @@ void PlayerController::UseShoe() {
 }
 
 void PlayerController::Multiply() {
-    multiplyCor = Restart(multiplyCor, Countdown(multiplyDuration, &multiplyTimeLeft,
-                                                 &PlayerController::BeginMultiply,
-                                                 &PlayerController::EndMultiply));
+    multiplyCor = Restart(
+        multiplyCor, Countdown(multiplyDuration, &multiplyTimeLeft,
+                               &PlayerController::BeginMultiply, &PlayerController::EndMultiply));
 }
 
 void PlayerController::BeginQuickMove() {

@@ -36,8 +36,8 @@ void GUIBehavior::Update() {
 }
 
 void GUIBehavior::Draw() {
-    Write(world(), scoreLabel, "Red " + std::to_string(redScore) + " : " +
-                                   std::to_string(blueScore) + " Blue");
+    Write(world(), scoreLabel,
+          "Red " + std::to_string(redScore) + " : " + std::to_string(blueScore) + " Blue");
     const bool winScreen = CurrentGameState() == GameState::WinScreen;
     std::string message;
     if (winScreen) {

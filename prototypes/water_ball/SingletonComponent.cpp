@@ -92,7 +92,8 @@ void SingletonComponent<>::Store(std::type_index type, engine::Component* incomi
     LoadedSingletons* s = State();
     if (!s || !incoming) return;
     if (engine::Component* old = Stored(type)) {
-        engine::Log::Warning("Setting singleton, but already had one: " + old->gameObject()->name());
+        engine::Log::Warning("Setting singleton, but already had one: " +
+                             old->gameObject()->name());
         engine::Log::Warning(" --> Incoming " + incoming->gameObject()->name());
     }
     s->byClass[type] = incoming->serial();

@@ -80,4 +80,3 @@ class SingletonEnsure : public engine::Component {
 };
 
 }  // namespace water_ball
-

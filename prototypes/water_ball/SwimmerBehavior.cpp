@@ -92,8 +92,8 @@ BallBehavior* SwimmerBehavior::Ball() const {
 
 bool SwimmerBehavior::IsTouchingBall() const {
     engine::GameObject* ball = world().Get(ballObject);
-    return ball && engine::Vector3::Distance(ball->transform()->position(),
-                                             transform()->position()) < 2.5f;
+    return ball &&
+           engine::Vector3::Distance(ball->transform()->position(), transform()->position()) < 2.5f;
 }
 
 void SwimmerBehavior::SetCatchZoneSize(float radius) {

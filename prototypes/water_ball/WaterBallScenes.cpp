@@ -86,14 +86,15 @@ engine::ControllerPtr SwimmerAnimations() {
         .AddState("Swim", swim)
         .AddState("Flip", flip)
         .AddTransition({.from = "Swim", .to = "Flip", .conditions = {{"DoFlip"}}})
-        .AddTransition({.from = "Flip", .to = "Swim", .conditions = {}, .hasExitTime = true,
-                        .exitTime = 1});
+        .AddTransition(
+            {.from = "Flip", .to = "Swim", .conditions = {}, .hasExitTime = true, .exitTime = 1});
     return c;
 }
 
 GameObject* Swimmer(engine::World& world, int n, Vector3 at, bool red, engine::ObjectId ball,
                     const engine::ControllerPtr& animations) {
-    GameObject* o = world.CreateGameObject((red ? "Red" : "Blue") + std::to_string(red ? n : n - 2));
+    GameObject* o =
+        world.CreateGameObject((red ? "Red" : "Blue") + std::to_string(red ? n : n - 2));
     o->SetTag("Player");
     o->SetLayer(kNotHoldingLayer);
     o->transform()->SetPosition(at);
@@ -117,8 +118,8 @@ GameObject* Swimmer(engine::World& world, int n, Vector3 at, bool red, engine::O
     anchor->transform()->SetLocalPosition({-1, 0, 1.3f});
 
     GameObject* model = world.CreateGameObject("Model", o->transform());
-    world_kit::Shape(world, "Body", PrimitiveType::Capsule, {0, -0.1f, -0.2f},
-                     {0.8f, 0.6f, 0.8f}, red ? kRed : kBlue, true, model->transform())
+    world_kit::Shape(world, "Body", PrimitiveType::Capsule, {0, -0.1f, -0.2f}, {0.8f, 0.6f, 0.8f},
+                     red ? kRed : kBlue, true, model->transform())
         ->transform()
         ->SetLocalEulerAngles({90, 0, 0});
     world_kit::Shape(world, "Head", PrimitiveType::Sphere, {0, 0.15f, 0.55f}, {0.55f, 0.55f, 0.55f},
@@ -157,8 +158,9 @@ void Under(GameObject* shape, int order) {
 
 void BuildPool(engine::World& world) {
     // The flat layers under everything are drawn first, in this order.
-    Under(world_kit::Shape(world, "Deck", PrimitiveType::Cube, {0, -0.6f, 0}, {34, 0.4f, 24}, kDeck),
-          -3);
+    Under(
+        world_kit::Shape(world, "Deck", PrimitiveType::Cube, {0, -0.6f, 0}, {34, 0.4f, 24}, kDeck),
+        -3);
     Under(world_kit::Shape(world, "Water", PrimitiveType::Cube, {0, -0.45f, 0}, {28, 0.4f, 17},
                            kWater),
           -2);
@@ -210,10 +212,10 @@ void BuildMatch(engine::World& world) {
     GameObject* ball = BuildBall(world);
 
     GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 1);
-    GameObject* score = Label(canvas, "Score", {0.5f, 1}, {0, -20}, {900, 110}, 80,
-                              Color::white(), "Red 0 : 0 Blue");
-    GameObject* message = Label(canvas, "Message", {0.5f, 0.5f}, {0, 80}, {1400, 300}, 96,
-                                Hex(0xfff3a0));
+    GameObject* score = Label(canvas, "Score", {0.5f, 1}, {0, -20}, {900, 110}, 80, Color::white(),
+                              "Red 0 : 0 Blue");
+    GameObject* message =
+        Label(canvas, "Message", {0.5f, 0.5f}, {0, 80}, {1400, 300}, 96, Hex(0xfff3a0));
     auto* gui = score->AddComponent<GUIBehavior>();
     gui->scoreLabel = score->id();
     gui->messageLabel = message->id();

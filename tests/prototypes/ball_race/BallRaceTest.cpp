@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"AllClear", {}, -1, {}},
         RayCase{"OneWall", {{{3.5f, 0, 0}, {1, 2, 2}}}, 3, {-1, 0, 0}},
         // The nearer wall is hit by a later ray: it still counts, with its normal.
-        RayCase{"NearerLater", {{{3.5f, 0, 0}, {1, 2, 2}}, {{0, 0, -2.5f}, {2, 2, 1}}}, 2,
-                {0, 0, 1}},
-        RayCase{"NearerFirst", {{{1.5f, 0, 0}, {1, 2, 2}}, {{0, 0, 3.5f}, {2, 2, 1}}}, 1,
-                {-1, 0, 0}},
+        RayCase{
+            "NearerLater", {{{3.5f, 0, 0}, {1, 2, 2}}, {{0, 0, -2.5f}, {2, 2, 1}}}, 2, {0, 0, 1}},
+        RayCase{
+            "NearerFirst", {{{1.5f, 0, 0}, {1, 2, 2}}, {{0, 0, 3.5f}, {2, 2, 1}}}, 1, {-1, 0, 0}},
         RayCase{"BeyondThePoint", {{{7, 0, 0}, {1, 2, 2}}}, -1, {}}),
     [](const auto& info) { return info.param.name; });
 
@@ -233,6 +233,13 @@ TEST_F(BallRaceTest, APressCountsDownAndHandsTheBallOver) {
     EXPECT_LT(clock->secondsRemaining, 90);
 }
 
+TEST_F(BallRaceTest, AClickWithinOneFrameLeavesTheTitleToo) {
+    driver().script().Push(engine::InputEvent::MouseDown({270, 480}));
+    driver().script().Push(engine::InputEvent::MouseUp({270, 480}));
+    driver().Frame();
+    EXPECT_FALSE(title->titleShown());
+}
+
 TEST_F(BallRaceTest, APressDuringTheRaceDoesNotStartItAgain) {
     StartRace();
     driver().Seconds(2);
@@ -313,9 +320,8 @@ TEST_F(BallRaceTest, TiltingRollsTheBallToTheTargetAndFinishesTheRace) {
     const float stopped = clock->secondsRemaining;
     driver().Seconds(1);
     EXPECT_EQ(clock->secondsRemaining, stopped) << "the clock stopped";
-    EXPECT_EQ(Text("HUD/GamePlay/Distance"),
-              std::to_string(static_cast<int>(Vector3::Distance(
-                  BallAt(), target->transform()->position()))));
+    EXPECT_EQ(Text("HUD/GamePlay/Distance"), std::to_string(static_cast<int>(Vector3::Distance(
+                                                 BallAt(), target->transform()->position()))));
     ASSERT_TRUE(driver().RunUntil([&] { return title->titleShown(); }, 5));
 }
 

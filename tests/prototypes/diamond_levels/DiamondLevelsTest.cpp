@@ -64,15 +64,14 @@ TEST_P(CycleTest, EachLevelHasItsDirectionCycle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, CycleTest,
-    ::testing::Values(
-        CycleCase{"Level1", 1, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}},
-        CycleCase{"Level2", 2, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}},
-        CycleCase{"Level3", 3, {kLeft, kBack, kRight, kForward}, {0, 0, 0, 0}},
-        CycleCase{"Level4", 4, {kLeft, kForward, kRight, kBack}, {0, 0, 4, 0}},
-        CycleCase{"Level5", 5, {kForward, kBack, kLeft, kRight}, {0, 0, 0, 0}},
-        CycleCase{"Level6", 6, {kLeft, kForward, kRight, kBack}, {4, 0, 4, 0}},
-        CycleCase{"Level7", 7, {kForward, kBack, kForward, kRight}, {0, 0, 0, 0}},
-        CycleCase{"AnyOther", 12, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}}),
+    ::testing::Values(CycleCase{"Level1", 1, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}},
+                      CycleCase{"Level2", 2, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}},
+                      CycleCase{"Level3", 3, {kLeft, kBack, kRight, kForward}, {0, 0, 0, 0}},
+                      CycleCase{"Level4", 4, {kLeft, kForward, kRight, kBack}, {0, 0, 4, 0}},
+                      CycleCase{"Level5", 5, {kForward, kBack, kLeft, kRight}, {0, 0, 0, 0}},
+                      CycleCase{"Level6", 6, {kLeft, kForward, kRight, kBack}, {4, 0, 4, 0}},
+                      CycleCase{"Level7", 7, {kForward, kBack, kForward, kRight}, {0, 0, 0, 0}},
+                      CycleCase{"AnyOther", 12, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DiamondLayoutTest, EveryLevelHasDiamondsOffItsCornersAndStepsToSpare) {
@@ -152,8 +151,7 @@ TEST_F(DiamondLevelsTest, TheFigureWaitsForTheFirstTapThenRunsTheCycle) {
         const Vector3 from = At();
         driver().Seconds(0.2);
         const Vector3 moved = (At() - from).normalized();
-        EXPECT_NEAR(Vector3::Distance(moved, dir), 0, 1e-3f)
-            << moved.x << ", " << moved.z;
+        EXPECT_NEAR(Vector3::Distance(moved, dir), 0, 1e-3f) << moved.x << ", " << moved.z;
     }
     EXPECT_EQ(figure->gameState, State::Playing);
 }
@@ -262,10 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "High Score: 15 New!"},
                       ScoreCase{"LostIsNotStored", false, 3, 5, 0, false, 0, "High Score: 0"},
                       ScoreCase{"WonBelowTheHighScore", true, 1, 2, 9, false, 9, "High Score: 9"},
-                      ScoreCase{"WonEqualToTheHighScore", true, 3, 3, 9, false, 9,
-                                "High Score: 9"},
-                      ScoreCase{"ResetAfterTheEnd", true, 4, 4, 9, true, 0,
-                                "High Score: 16 New!"}),
+                      ScoreCase{"WonEqualToTheHighScore", true, 3, 3, 9, false, 9, "High Score: 9"},
+                      ScoreCase{"ResetAfterTheEnd", true, 4, 4, 9, true, 0, "High Score: 16 New!"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DiamondLevelsTest, TheEndOfAGameIsReportedToTheAnalytics) {
@@ -334,7 +330,8 @@ class LockTest : public DiamondLevelsTest, public ::testing::WithParamInterface<
 
 TEST_P(LockTest, ALevelOpensOnlyAfterTheOneBeforeIsWon) {
     const LockCase& c = GetParam();
-    if (c.level > 1) PlayerPrefs::SetInt(diamond_levels::HighScoreKey(c.level - 1), c.previousHighScore);
+    if (c.level > 1)
+        PlayerPrefs::SetInt(diamond_levels::HighScoreKey(c.level - 1), c.previousHighScore);
     Start("diamond-levels");
     for (int i = 1; i < c.level; ++i)
         ASSERT_TRUE(driver().Click("Menu/Next"));
@@ -416,7 +413,8 @@ TEST_F(DiamondLevelsTest, NextLevelRecordsTheLevelThroughTheSceneChange) {
 TEST_F(DiamondLevelsTest, TheNextLevelButtonIsOffUntilTheLevelIsWonAndOnTheLastLevel) {
     StartLevel(1);
     figure->endGame();
-    EXPECT_FALSE(world().Find("HUD/GameOver/Next")->GetComponent<engine::ui::Button>()->interactable());
+    EXPECT_FALSE(
+        world().Find("HUD/GameOver/Next")->GetComponent<engine::ui::Button>()->interactable());
     PlayerPrefs::SetInt("Level7highScore", 5);
     Global()->currentLevel = 7;
     EXPECT_FALSE(diamond_levels::LevelBehaviours::enableNextLevelButton());
@@ -511,7 +509,8 @@ TEST_F(DiamondRestartTest, AWonLevelOpensTheNextOneAlsoAfterARestart) {
                       static_cast<int>(layout.diamonds.size());
     EXPECT_EQ(Text("HUD/GameOver/Score"), "Score: " + std::to_string(score));
     EXPECT_EQ(Text("HUD/GameOver/HighScore"), "High Score: " + std::to_string(score) + " New!");
-    EXPECT_TRUE(world().Find("HUD/GameOver/Next")->GetComponent<engine::ui::Button>()->interactable());
+    EXPECT_TRUE(
+        world().Find("HUD/GameOver/Next")->GetComponent<engine::ui::Button>()->interactable());
     ASSERT_TRUE(driver().Click("HUD/GameOver/Menu"));
     driver().Frame();
 

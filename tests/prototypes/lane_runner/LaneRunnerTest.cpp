@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"FortyFiveFromUpIsUp", {15, 15}, InputDirection::Up},
                       SwipeCase{"FortyFiveFromUpLeftIsUp", {-15, 15}, InputDirection::Up},
                       SwipeCase{"SixtyFromUpIsRight", {25.980762f, 15}, InputDirection::Right},
-                      SwipeCase{"SixtyFromUpOnTheLeftIsLeft", {-25.980762f, 15},
-                                InputDirection::Left},
+                      SwipeCase{
+                          "SixtyFromUpOnTheLeftIsLeft", {-25.980762f, 15}, InputDirection::Left},
                       SwipeCase{"Down", {2, -40}, InputDirection::Down},
                       SwipeCase{"HundredThirtyFiveFromUpIsDown", {15, -15}, InputDirection::Down},
                       SwipeCase{"Right", {80, -10}, InputDirection::Right},
@@ -122,8 +122,8 @@ class LaneRunnerTest : public prototypes_test::PrototypeFixture {
 
     // Frames until the runner stands on the floor again.
     void Land() {
-        ASSERT_TRUE(driver().RunUntil(
-            [&] { return runner->characterController->isGrounded(); }, 3));
+        ASSERT_TRUE(
+            driver().RunUntil([&] { return runner->characterController->isGrounded(); }, 3));
     }
     // The highest point of the runner over the next seconds.
     float Peak(double seconds) {
@@ -265,8 +265,7 @@ TEST_F(LaneRunnerTest, ADownSwipeRollsOnTheGroundAndDropsFastInTheAir) {
     const float rising = At().y;
     SwipeDown();
     EXPECT_LT(runner->moveDirection.y, -10) << "the fast drop";
-    ASSERT_TRUE(driver().RunUntil([&] { return runner->characterController->isGrounded(); },
-                                  0.3));
+    ASSERT_TRUE(driver().RunUntil([&] { return runner->characterController->isGrounded(); }, 0.3));
     EXPECT_GT(rising, 0.3f);
 }
 
@@ -303,10 +302,11 @@ TEST_F(LaneRunnerTest, WithTheMultiplierACoinCountsTwoAndTheLabelCountsDown) {
     std::vector<std::string> shown;
     for (int i = 0; i < 11 * 60; ++i) {
         driver().Frame();
-        if (shown.empty() || shown.back() != Label("HUD/Status")) shown.push_back(Label("HUD/Status"));
+        if (shown.empty() || shown.back() != Label("HUD/Status"))
+            shown.push_back(Label("HUD/Status"));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
-                                               "0"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
     GameAttribute::instance()->AddCoin(1);
     EXPECT_EQ(Coins(), 3);
 }

@@ -129,7 +129,8 @@ TEST_F(WaterBallTest, ASecondRegistrationWarnsTwiceAndTheNewerOneWins) {
     GameStateManager* first = GameStateManager::singleton();
     auto* second = world().CreateGameObject("Another")->AddComponent<GameStateManager>();
     GameStateManager::SetSingletonFromLoad(second);
-    EXPECT_TRUE(log_->Contains(engine::LogLevel::Warning, "Setting singleton, but already had one:"));
+    EXPECT_TRUE(
+        log_->Contains(engine::LogLevel::Warning, "Setting singleton, but already had one:"));
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Warning, " --> Incoming"));
     EXPECT_EQ(GameStateManager::singleton(), second);
     EXPECT_NE(first, second);
@@ -178,14 +179,13 @@ TEST_P(CatchTest, ALooseBallIsCaughtByTouchUnlessRecoveringOrStunned) {
     EXPECT_EQ(red->GetComponent<engine::CapsuleCollider>()->radius, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CatchTest,
-                         ::testing::Values(CatchCase{"Neutral", SwimmerState::Neutral, true},
-                                           CatchCase{"ShootRecovery", SwimmerState::ShootRecovery,
-                                                     false},
-                                           CatchCase{"BigCatching", SwimmerState::BigCatching,
-                                                     true},
-                                           CatchCase{"Stunned", SwimmerState::Stunned, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    States, CatchTest,
+    ::testing::Values(CatchCase{"Neutral", SwimmerState::Neutral, true},
+                      CatchCase{"ShootRecovery", SwimmerState::ShootRecovery, false},
+                      CatchCase{"BigCatching", SwimmerState::BigCatching, true},
+                      CatchCase{"Stunned", SwimmerState::Stunned, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(WaterBallTest, APickupResetsEverySwimmer) {
     StartMatch();
@@ -334,8 +334,8 @@ TEST_P(GoalTest, TheBallInAGoalScoresForTheOtherTeam) {
     EXPECT_EQ(Gui()->blueScore, GetParam().redScores ? 0 : 1);
     EXPECT_EQ(Text("HUD/Score"), GetParam().redScores ? "Red 1 : 0 Blue" : "Red 0 : 1 Blue");
     EXPECT_EQ(Played(), std::vector<std::string>{"gamewin"}) << "the horn";
-    EXPECT_TRUE(world().Find("PlayArea")->GetComponent<engine::Collider>()->bounds().Contains(
-        Pos(Ball())));
+    EXPECT_TRUE(
+        world().Find("PlayArea")->GetComponent<engine::Collider>()->bounds().Contains(Pos(Ball())));
     EXPECT_LT(std::fabs(Pos(Ball()).x), 8) << "back in the middle of the water";
     EXPECT_EQ(Swimmer("Blue2")->state, SwimmerState::Neutral);
 }
@@ -418,14 +418,13 @@ TEST_P(RespawnTest, PointsLieInTheirPartOfTheZone) {
     EXPECT_LE(p.x, GetParam().xMax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, RespawnTest,
-                         ::testing::Values(RespawnCase{"Center", RespawnType::Center, 0, 0},
-                                           RespawnCase{"Randomize", RespawnType::Randomize, -7, 7},
-                                           RespawnCase{"LeftOnly", RespawnType::RandomizeLeftOnly,
-                                                       -7, 0},
-                                           RespawnCase{"RightOnly",
-                                                       RespawnType::RandomizeRightOnly, 0, 7}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Types, RespawnTest,
+    ::testing::Values(RespawnCase{"Center", RespawnType::Center, 0, 0},
+                      RespawnCase{"Randomize", RespawnType::Randomize, -7, 7},
+                      RespawnCase{"LeftOnly", RespawnType::RandomizeLeftOnly, -7, 0},
+                      RespawnCase{"RightOnly", RespawnType::RandomizeRightOnly, 0, 7}),
+    [](const auto& info) { return info.param.name; });
 
 // --- reloads -------------------------------------------------------------------------------
 
