@@ -283,6 +283,33 @@ TEST_F(BallRaceTest, ADoubleTapNudgesTheBallAndTwoSlowTapsDoNot) {
     EXPECT_GT(highest, y + 0.2f);
 }
 
+// Frames of 1/30 s hold two physics steps, frames of 1/120 s often none:
+// a tap end counts once either way.
+TEST_F(BallRaceTest, TapEndsCountOnceWhateverTheFrameLength) {
+    StartRace();
+    const auto nudges = [&] {
+        int n = 0;
+        for (const auto& line : log_->Lines())
+            n += line.text == "Nudge" ? 1 : 0;
+        return n;
+    };
+    const auto tap = [&](float frame) {
+        driver().script().Push(engine::InputEvent::MouseDown({270, 480}));
+        world().Step(frame);
+        driver().script().Push(engine::InputEvent::MouseUp({270, 480}));
+        world().Step(frame);
+    };
+    driver().Seconds(1);
+    tap(1.0f / 30);
+    EXPECT_EQ(nudges(), 0) << "one tap in long frames is no double tap";
+    driver().Seconds(1);
+    for (int i = 0; i < 2; ++i) {
+        tap(1.0f / 120);
+        world().Step(1.0f / 120);
+    }
+    EXPECT_EQ(nudges(), 1) << "both tap ends of short frames are seen";
+}
+
 TEST_F(BallRaceTest, RunningOutOfTimeShowsTimesUpAndTheTitleReturns) {
     StartRace();
     clock->secondsRemaining = 1;
