@@ -337,9 +337,11 @@ TEST_F(LaneRunnerTest, PickupsStartTheirPowerUps) {
         GameObject* pickup = world().Find(kind.name);
         ASSERT_NE(pickup, nullptr) << kind.name;
         EXPECT_FALSE(kind.running()) << kind.name;
+        const engine::ObjectId id = pickup->id();
         pickup->transform()->SetPosition(At() + Vector3{0, 0.8f, 1.5f});
         ASSERT_TRUE(driver().RunUntil(kind.running, 1)) << kind.name;
-        EXPECT_TRUE(pickup->destroyed() || !world().IsAlive(pickup->id())) << kind.name;
+        driver().Frame();
+        EXPECT_FALSE(world().IsAlive(id)) << kind.name << " is taken";
     }
 }
 
