@@ -31,7 +31,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/res/Resources.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/data/LevelData.h"
 #include "state/data/SafetyUtils.h"
 
@@ -217,7 +217,7 @@ void ReportShipped(BlockLayoutGenerator& generator) {
         const WordLevel& level = levels[static_cast<size_t>(worst[i].second - 1)];
         int letters = 0;
         for (const auto& w : level.puzzleItems)
-            letters += static_cast<int>(engine::Utf8::Length(w));
+            letters += static_cast<int>(engine::Graphemes::Count(w));
         std::printf("  slowest level %4d (%zu words, %d letters): p99 %.3f ms\n", level.order,
                     level.puzzleItems.size(), letters, worst[i].first);
     }

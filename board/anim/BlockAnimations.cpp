@@ -7,6 +7,7 @@
 #include "board/anim/JointPieces.h"
 #include "board/anim/SucceedObj.h"
 #include "board/anim/SucceedObj2.h"
+#include "board/blocks/IBlockAnimations.h"
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterGraph.h"
@@ -135,17 +136,26 @@ engine::Routine SuccessRoutine(WordBlocksLetter& block) {
         });
 }
 
+class BlockAnimationsService : public IBlockAnimations {
+  public:
+    void ClearAnchor(WordBlocksLetter& block) override { BlockAnimations::ClearAnchor(block); }
+    void ResetRect(WordBlocksLetter& block, bool showFadeAnim) override {
+        BlockAnimations::ResetRect(block, showFadeAnim);
+    }
+    void SuccessAnim(WordBlocksLetter& block) override { BlockAnimations::SuccessAnim(block); }
+    void ShakeAnim(WordBlocksLetter& block) override { BlockAnimations::ShakeAnim(block); }
+    void OnSuccessAnimOver2(WordBlocksLetter& block) override {
+        BlockAnimations::OnSuccessAnimOver2(block);
+    }
+};
+
 }  // namespace
 
-void Install() {
+void Install(engine::World& world) {
     JointPieces::RegisterTemplates();
-    WordBlocksLetter::animationHooks = WordBlocksLetter::AnimationHooks{
-        .ClearAnchor = [](WordBlocksLetter& b) { ClearAnchor(b); },
-        .ResetRect = [](WordBlocksLetter& b, bool fade) { ResetRect(b, fade); },
-        .SuccessAnim = [](WordBlocksLetter& b) { SuccessAnim(b); },
-        .ShakeAnim = [](WordBlocksLetter& b) { ShakeAnim(b); },
-        .OnSuccessAnimOver2 = [](WordBlocksLetter& b) { OnSuccessAnimOver2(b); },
-    };
+    // Stateless: one object serves every world.
+    static BlockAnimationsService service;
+    world.Provide<IBlockAnimations>(&service);
 }
 
 void ClearAnchor(WordBlocksLetter& block) {

@@ -1,6 +1,6 @@
 #pragma once
-// The joints and looks of the letter blocks of found words, attached to the
-// blocks through WordBlocksLetter::animationHooks:
+// The joints and looks of the letter blocks of found words, which the blocks
+// reach as the world's IBlockAnimations:
 //   ClearAnchor        - every piece of the block back to its pool;
 //   ResetRect          - the pieces built anew by the joint rules (JointRules),
 //                        fading in or at once, then the shadow passes; the
@@ -12,13 +12,16 @@
 //   ShakeAnim          - 0.8 s shake, never over a shake or a shuffle move;
 //   OnSuccessAnimOver2 - the bridges' down shadows fade in 0.5 s later (restore).
 // Pieces are drawn over the block's shadow and under its background.
-// Install fills the hooks; the world's teardown empties them, so the board
-// installs them for every world (at its creation).
+// Install registers the piece templates and provides the service to a world;
+// the board installs them in its world at its creation.
 #include <cstdint>  // Routine.h uses uint64_t without including it
 
 #include "platform/engine/Routine.h"
 
 class WordBlocksLetter;
+namespace engine {
+class World;
+}
 
 namespace BlockAnimations {
 
@@ -28,7 +31,7 @@ constexpr float kPopSeconds = 0.3f;
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kShakeSeconds = 0.8f;
 
-void Install();
+void Install(engine::World& world);
 
 void ClearAnchor(WordBlocksLetter& block);
 void ResetRect(WordBlocksLetter& block, bool showFadeAnim);

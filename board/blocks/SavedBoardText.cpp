@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool ParseWord(std::string_view part, const std::vector<std::string>& levelWords
     }
     const std::string& word = levelWords[*index];
     if (fields[0] != word) return Fail(error, "the saved word differs from the level's: " + word);
-    if (fields.size() - 2 != engine::Utf8::Length(word)) {
+    if (fields.size() - 2 != engine::Graphemes::Count(word)) {
         return Fail(error, "the word's block count differs from its letters: " + word);
     }
     out.word = word;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/blocks/IBlockAnimations.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameEventController.h"
 #include "board/hub/GestureController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/LetterVertex.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/ResetRegistry.h"
@@ -83,17 +83,15 @@ void WordBlocksLetter::RegisterTemplate() {
 
 void WordBlocksLetter::Awake() {
     myRect = transform();
-    static const bool registered = engine::ResetRegistry::Add("board:WordBlocksLetter", [] {
-        isPickedWordBack = false;
-        animationHooks = AnimationHooks{};
-    });
+    static const bool registered =
+        engine::ResetRegistry::Add("board:WordBlocksLetter", [] { isPickedWordBack = false; });
     (void)registered;
 }
 
 void WordBlocksLetter::Start() {
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
-        handler->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::Blocks, this,
-                                          [this](const std::string& w) { UpdateHintColor(w); });
+        handler->onPickupNewLevelWord.Add(
+            this, [this](const std::string& w) { UpdateHintColor(w); }, NewLevelWordOrder::Blocks);
     }
 }
 
@@ -140,7 +138,7 @@ void WordBlocksLetter::OnPointerEnter(engine::ui::PointerEventData&) {
         if (!last || !myLetterVertex || !last->connectedVertex.Contains(myLetterVertex)) return;
     }
     AddLetter();
-    ScreenEvents::SelectNewLetter();
+    SelectNewLetter();
     PlaySlide(SlideDigit());
 }
 
@@ -160,7 +158,7 @@ engine::Routine WordBlocksLetter::StepBack() {
         co_await engine::WaitForSeconds(delay);
     }
     if (PickupedLetterHandler::Instance) PickupedLetterHandler::Instance->pickupWordChange();
-    ScreenEvents::SelectNewLetter();
+    SelectNewLetter();
     isPickedWordBack = false;
     steppingBack_ = false;
 }
@@ -172,7 +170,15 @@ void WordBlocksLetter::AddLetter() {
     SetLetterState(true);
     SelectWord();
     StopListeningForPathColour();
-    selectNewLetter_ = ScreenEvents::selectNewLetter.Add(this, [this] { UpdateLetterColor(); });
+    if (WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing()) {
+        selectNewLetter_ = board->selectNewLetter.Add(this, [this] { UpdateLetterColor(); });
+    }
+}
+
+void WordBlocksLetter::SelectNewLetter() {
+    if (WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing()) {
+        board->SelectNewLetter();
+    }
 }
 
 void WordBlocksLetter::SelectWord() {
@@ -180,7 +186,8 @@ void WordBlocksLetter::SelectWord() {
 }
 
 void WordBlocksLetter::StopListeningForPathColour() {
-    if (selectNewLetter_ != 0) ScreenEvents::selectNewLetter.Remove(selectNewLetter_);
+    WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
+    if (board && selectNewLetter_ != 0) board->selectNewLetter.Remove(selectNewLetter_);
     selectNewLetter_ = 0;
 }
 
@@ -332,24 +339,28 @@ void WordBlocksLetter::SetLetter(const std::string& letter) {
 
 // --- joints and animations ------------------------------------------------------------
 
+IBlockAnimations* WordBlocksLetter::Animations() const {
+    return world().Find<IBlockAnimations>();
+}
+
 void WordBlocksLetter::ClearAnchor() {
-    if (animationHooks.ClearAnchor) animationHooks.ClearAnchor(*this);
+    if (IBlockAnimations* animations = Animations()) animations->ClearAnchor(*this);
 }
 
 void WordBlocksLetter::ResetRect(bool showFadeAnim) {
-    if (animationHooks.ResetRect) animationHooks.ResetRect(*this, showFadeAnim);
+    if (IBlockAnimations* animations = Animations()) animations->ResetRect(*this, showFadeAnim);
 }
 
 void WordBlocksLetter::SuccessAnim() {
-    if (animationHooks.SuccessAnim) animationHooks.SuccessAnim(*this);
+    if (IBlockAnimations* animations = Animations()) animations->SuccessAnim(*this);
 }
 
 void WordBlocksLetter::ShakeAnim() {
-    if (animationHooks.ShakeAnim) animationHooks.ShakeAnim(*this);
+    if (IBlockAnimations* animations = Animations()) animations->ShakeAnim(*this);
 }
 
 void WordBlocksLetter::OnSuccessAnimOver2() {
-    if (animationHooks.OnSuccessAnimOver2) animationHooks.OnSuccessAnimOver2(*this);
+    if (IBlockAnimations* animations = Animations()) animations->OnSuccessAnimOver2(*this);
 }
 
 void WordBlocksLetter::ShuffleAnim() {

@@ -12,8 +12,10 @@
 //
 // The joint pieces and the success and shake looks of found words are made
 // by their own parts; ClearAnchor, ResetRect, SuccessAnim, ShakeAnim and
-// OnSuccessAnimOver2 are the points where they attach (AnimationHooks).
-#include <functional>
+// OnSuccessAnimOver2 pass to the world's IBlockAnimations when there is one.
+//
+// While picked, a block recolours itself whenever the board's selectNewLetter
+// is raised (a block joined or left the drag path).
 #include <string>
 
 #include "platform/engine/Event.h"
@@ -27,6 +29,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+class IBlockAnimations;
 class LetterVertex;
 class WordBlocksLetterLayout;
 
@@ -37,16 +40,6 @@ class WordBlocksLetter : public engine::Component,
     // The template of a block view, as the board's pool makes it.
     static constexpr const char* kTemplatePath = "Board/WordBlocksLetter";
     static constexpr float kShuffleMoveSeconds = 0.5f;
-
-    // Where the joint pieces and block animations attach; empty hooks do nothing.
-    struct AnimationHooks {
-        std::function<void(WordBlocksLetter&)> ClearAnchor;
-        std::function<void(WordBlocksLetter&, bool showFadeAnim)> ResetRect;
-        std::function<void(WordBlocksLetter&)> SuccessAnim;
-        std::function<void(WordBlocksLetter&)> ShakeAnim;
-        std::function<void(WordBlocksLetter&)> OnSuccessAnimOver2;
-    };
-    static inline AnimationHooks animationHooks;
 
     // Registers the block template with the current world (once per world).
     static void RegisterTemplate();
@@ -88,7 +81,7 @@ class WordBlocksLetter : public engine::Component,
     void OnPointerDown(engine::ui::PointerEventData& eventData) override;
     void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
 
-    // The letter shown (one code point).
+    // The letter shown (one grapheme cluster).
     const std::string& Letter() const;
     void SetLetter(const std::string& letter);
 
@@ -122,6 +115,8 @@ class WordBlocksLetter : public engine::Component,
     void SetBackground(engine::Color color, bool colored);
     void SetLetterColor(engine::Color color);
     void StopListeningForPathColour();
+    void SelectNewLetter();
+    IBlockAnimations* Animations() const;
     // The found-word look (white letter on the found word's slot colour).
     void FoundLook();
     void HintLook();

@@ -7,7 +7,6 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/BoardSize.h"
 #include "board/layout/LetterGraph.h"
 #include "board/verdict/MatchedWordHandler.h"
@@ -64,8 +63,6 @@ void ResetStatics() {
     WordBlocksLetterLayout::selectedLetters.clear();
     WordBlocksLetterLayout::colorIndex = 0;
     WordBlocksLetterLayout::letterColorList.clear();
-    WordBlocksLetterLayout::CreatOnLoadHook = nullptr;
-    WordBlocksLetterLayout::PlayerUseAShuffleHook = nullptr;
 }
 
 const WordLevel* CurrentLevel() {
@@ -90,10 +87,9 @@ void WordBlocksLetterLayout::Init() {
     static const bool registered =
         engine::ResetRegistry::Add("board:WordBlocksLetterLayout", ResetStatics);
     (void)registered;
-    ScreenHooks::EnsureResetRegistered();
-    // The joint pieces and block animations hook into every block (again in
-    // each world: a world's teardown empties the hooks).
-    BlockAnimations::Install();
+    // The joint pieces and block animations of every block (a service of
+    // this world).
+    BlockAnimations::Install(world());
     letterColorList.clear();
     for (const auto& slot : letterColorGroup) {
         letterColorList.emplace_back(ColorOf(slot[0]), ColorOf(slot[1]));
@@ -105,19 +101,13 @@ void WordBlocksLetterLayout::EnsureMatchHandler() {
     PickupedLetterHandler* handler = PickupedLetterHandler::Instance;
     if (!handler || handler->serial() == matchHandlerSerial_) return;
     matchHandlerSerial_ = handler->serial();
-    handler->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::Board, this,
-                                      [this](const std::string& w) { OnLevelWordMatch(w); });
+    handler->onPickupNewLevelWord.Add(
+        this, [this](const std::string& w) { OnLevelWordMatch(w); }, NewLevelWordOrder::Board);
 }
 
 void WordBlocksLetterLayout::Start() {
     EnsureMatchHandler();
     LetterGraph::Init();
-    ScreenEvents::onViewWillAppear.Add(this, [this] { GameInit(); });
-    ScreenEvents::handleShuffleEvent.Add(this, [this] { OnShuffleBtnClick(); });
-    ScreenEvents::onViewWillAppear.Add(this, [this] { EnterAnim(); });
-    ScreenEvents::onViewWillDisAppear.Add(this, [this] { ExitAnim(); });
-    ScreenEvents::handleHintEvent.Add(this, [this] { RandomRevealOneLetter(); });
-    ScreenEvents::handleFanEvent.Add(this, [this] { RandomRevealOneWord(); });
 }
 
 void WordBlocksLetterLayout::OnDestroy() {
@@ -197,7 +187,8 @@ void WordBlocksLetterLayout::Regenerate() {
 }
 
 void WordBlocksLetterLayout::ClearStaleSavedBoard() {
-    // The level's found words and hints (and, through the hook, its word lists).
+    // The level's found words and hints (and, through GameData::onSaveKeyCleared,
+    // its word lists).
     if (GameData::Instance) {
         GameData::Instance->ClearSaveKey();
     } else {

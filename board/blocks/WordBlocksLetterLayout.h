@@ -5,20 +5,19 @@
 // the shuffle and the saved board.
 //
 // One object, found or made on first use (SingletonMono), kept across scene
-// loads. Its found-word handler OnLevelWordMatch sits in the Board slot of
+// loads. Its found-word handler OnLevelWordMatch takes the Board order of
 // PickupedLetterHandler::onPickupNewLevelWord, so it runs before every other
 // listener of a newly found level word.
 //
-// Before its first frame it adds, in this order, to the play screen's events
-// (ScreenEvents, board/hub/ScreenHooks.h): GameInit to onViewWillAppear,
-// OnShuffleBtnClick to handleShuffleEvent, EnterAnim to onViewWillAppear,
-// ExitAnim to onViewWillDisAppear, RandomRevealOneLetter to handleHintEvent
-// and RandomRevealOneWord to handleFanEvent.
+// The play screen's appearance and tool buttons reach it from the screens
+// (ScreenNotifications): GameInit, then EnterAnim, as the view appears;
+// ExitAnim as it leaves; OnShuffleBtnClick, RandomRevealOneLetter and
+// RandomRevealOneWord for the shuffle, hint and fan buttons. A restored
+// board's found words get their marks from LinesController::CreatOnLoad; a
+// paid shuffle is charged by the coin rules (PlayerCoinManager).
 //
-// Hooks for parts built elsewhere (empty hooks are skipped):
-//   CreatOnLoadHook     - the found-word lines: draw the mark of a restored word.
-//   PlayerUseAShuffleHook - the coin rules: charge a paid shuffle; when empty
-//                          the shuffle price is taken from GameData directly.
+// selectNewLetter: a block joined or left the drag path; every picked block
+// recolours itself along the path (SelectNewLetter raises it).
 //
 // Faults handled here: a saved board that does not parse, or that does not
 // fit the level (its words, their letters, side-by-side blocks, the found
@@ -36,6 +35,7 @@
 #include "board/blocks/SavedBoardText.h"
 #include "board/blocks/WordLayoutDic.h"
 #include "board/layout/BlockLayoutGenerator.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectId.h"
 #include "platform/engine/Routine.h"
 #include "toolkit/singleton/SingletonMono.h"
@@ -68,11 +68,11 @@ class WordBlocksLetterLayout : public Cross::Utils::SingletonMono<WordBlocksLett
     static inline std::vector<GradientColor> letterColorList;
     static constexpr engine::Color emptyColor{1, 1, 1, 0};
 
-    static inline std::function<void(const std::string& word, int index)> CreatOnLoadHook;
-    static inline std::function<void()> PlayerUseAShuffleHook;
-
     // The board object when one exists; never makes one.
     static WordBlocksLetterLayout* Existing();
+
+    engine::Event<> selectNewLetter;
+    void SelectNewLetter() { selectNewLetter.Raise(); }
 
     // --- scene values ----------------------------------------------------------
     engine::Transform* letterParent = nullptr;

@@ -4,13 +4,13 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/LetterGraph.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/Log.h"
 #include "state/app/SoundKey.h"
 #include "state/app/SoundManager.h"
+#include "state/coins/PlayerCoinManager.h"
 #include "state/progress/GameData.h"
 
 void WordBlocksLetterLayout::OnLevelWordMatch(const std::string& word) {
@@ -40,7 +40,7 @@ void WordBlocksLetterLayout::OnLevelWordMatch(const std::string& word) {
     SaveLayout();
     SaveWordColor(w);
     wordAnimPlay = true;
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimPlaying();
     StartCoroutine(AfterSuccedAnim());
 }
 
@@ -77,7 +77,7 @@ void WordBlocksLetterLayout::DoWhenWrong(int index) {
 engine::Routine WordBlocksLetterLayout::AfterSuccedAnim() {
     co_await engine::WaitForSeconds(kWordAnimSeconds);
     wordAnimPlay = false;
-    ScreenHooks::Call(ScreenHooks::OnWordAnimStop);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimStop();
     const MatchedWordHandler* words = MatchedWordHandler::Instance;
     if (words && words->levelCompleted() && GameEventController::Instance) {
         GameEventController::Instance->OnAddWordAnimationComplete();
@@ -95,8 +95,10 @@ void WordBlocksLetterLayout::OnShuffleBtnClick() {
     isShuffleAnimPlaying = true;
     Shuffle();
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(SoundKey::shuffle);
-    if (PlayerUseAShuffleHook) {
-        PlayerUseAShuffleHook();
+    // The coin rules charge the shuffle; a board without them (tests of the
+    // board alone) takes the price from the balance itself.
+    if (PlayerCoinManager::Instance) {
+        PlayerCoinManager::Instance->PlayerUseAShuffle();
     } else {
         data->SpendCoin(price);
     }

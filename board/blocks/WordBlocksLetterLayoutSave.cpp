@@ -4,12 +4,13 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterGraph.h"
+#include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/progress/GameData.h"
 
 using engine::PlayerPrefs;
@@ -80,7 +81,7 @@ bool WordBlocksLetterLayout::LoadLayout() {
     }
     LetterGraph::Clear(LetterGraph::letterMap);
     for (const SavedWord& word : board->words) {
-        const std::vector<std::string> letters = engine::Utf8::Split(word.word);
+        const std::vector<std::string> letters = engine::Graphemes::Split(word.word);
         for (size_t k = 0; k < word.blocks.size(); ++k) {
             const SavedBlock& field = word.blocks[k];
             LetterVertex& cell = LetterGraph::letterMap.At(field.row, field.column);
@@ -129,7 +130,9 @@ void WordBlocksLetterLayout::CreatePoint() {
     for (const auto& [index, blocks] : wordLayoutDic) {
         if (blocks.empty() || !blocks.front()->isRightWord) continue;
         lineRectStack.push_back(blocks[blocks.size() / 2]->gameObject()->id());
-        if (CreatOnLoadHook) CreatOnLoadHook(levelWords[index], index);
+        if (LinesController* lines = LinesController::Instance()) {
+            lines->CreatOnLoad(levelWords[index], index);
+        }
     }
 }
 

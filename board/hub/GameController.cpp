@@ -1,7 +1,6 @@
 #include "board/hub/GameController.h"
 
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/verdict/MatchedWordHandler.h"
 
 void GameController::Start() {
@@ -20,5 +19,5 @@ void GameController::checkCompletedWord() {
     completedGeneration_ = words->listGeneration();
     if (GameEventController* hub = GameEventController::Instance) hub->LevelCompleted();
     Invoke("SwitchToCompleteGameScene", kCompleteSceneDelay,
-           [] { ScreenHooks::Call(ScreenHooks::SwitchToCompleteGameScene); });
+           [this] { onCompleteSceneDue.Raise(); });
 }

@@ -1,6 +1,5 @@
 #include "board/hub/GameEventController.h"
 
-#include "board/hub/ScreenHooks.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/data/WordDictionary.h"
 #include "state/progress/GameData.h"
@@ -16,20 +15,7 @@ void ResetDictionaryBonus() {
     if (GameData::Instance) GameData::Instance->ResetDictionaryBonus();
 }
 
-void RaiseOnHub(void (GameEventController::*raise)()) {
-    if (GameEventController::Instance) (GameEventController::Instance->*raise)();
-}
-
 }  // namespace
-
-void GameEventController::Awake() {
-    SingleInstance<GameEventController>::Awake();
-    ScreenHooks::EnsureResetRegistered();
-    GameInfoHolder::BeforeNextLevelHook = [] {
-        RaiseOnHub(&GameEventController::BeforeGoToNextLevel);
-    };
-    WordDictionary::BonusWordRevealHook = [] { RaiseOnHub(&GameEventController::BonusWordReveal); };
-}
 
 void GameEventController::Start() {
     onBeforeGotoNextLevel.Add(this, ResetMatchedWord);
@@ -41,14 +27,6 @@ void GameEventController::Start() {
     onLevelCompleted.Add(this, ResetMatchedWord);
     onLevelCompleted.Add(this, ResetDictionaryBonus);
 
-    const auto showShop = [] { ScreenHooks::Call(ScreenHooks::ShowIAPViewOnCoinNotEnough); };
-    OnFailToHint.Add(this, showShop);
-    OnFailToFan.Add(this, showShop);
-    OnFailToShuffle.Add(this, showShop);
-
-    onWordCollectCompleted.Add(this,
-                               [] { ScreenHooks::Call(ScreenHooks::disableButtonOnGameComplete); });
-
     onPlayerUseHint.Add(this, [] {
         if (GameData::Instance) GameData::Instance->OnHintSuccess();
     });
@@ -56,13 +34,10 @@ void GameEventController::Start() {
         if (FlurryManager::Instance) FlurryManager::Instance->ReportHintUse();
     });
 
-    onWordCollectCompleted.Add(this, [] { ScreenHooks::Call(ScreenHooks::OnLevelCompleted); });
-}
-
-void GameEventController::OnDestroy() {
-    if (Instance == this) {
-        GameInfoHolder::BeforeNextLevelHook = nullptr;
-        WordDictionary::BonusWordRevealHook = nullptr;
+    if (GameInfoHolder* holder = GameInfoHolder::Instance) {
+        holder->onBeforeGotoNextLevel.Add(this, [this] { BeforeGoToNextLevel(); });
     }
-    SingleInstance<GameEventController>::OnDestroy();
+    if (WordDictionary* dictionary = WordDictionary::Instance) {
+        dictionary->onBonusWordReveal.Add(this, [this] { BonusWordReveal(); });
+    }
 }

@@ -1,21 +1,20 @@
 #pragma once
 // The in-level event hub of both boards: nineteen events, each with one raising
-// operation that raises it when it has listeners.
+// operation that raises it when it has listeners, and the start and end of a
+// found word's animation (onWordAnimPlaying / onWordAnimStop), during which
+// the screens hold their state switches.
 //
-// At its Start the hub wires the data, screen and analytics handlers, in this
-// order (the screen handlers go through ScreenHooks, board/hub/ScreenHooks.h):
+// At its Start the hub wires the data and analytics handlers, in this order:
 //   onBeforeGotoNextLevel:  GameData.ResetMatchedWord, GameData.ResetDictionaryBonus
 //   onLevelCompleted:       GameInfoHolder.saveCompletedLevelInfo,
 //                           GameData.ResetMatchedWord, GameData.ResetDictionaryBonus
-//   OnFailToHint, OnFailToFan, OnFailToShuffle: ShowIAPViewOnCoinNotEnough
-//   onWordCollectCompleted: disableButtonOnGameComplete
 //   onPlayerUseHint:        GameData.OnHintSuccess, FlurryManager.ReportHintUse
-//   onWordCollectCompleted: OnLevelCompleted (scene manager)
-// Other objects add their own listeners when they start or are enabled.
-//
-// When created it also fills the state layer's hooks that raise its events:
-// GameInfoHolder::BeforeNextLevelHook (onBeforeGotoNextLevel) and
-// WordDictionary::BonusWordRevealHook (onBonusWordReveal).
+// and passes on two events of the state layer as its own: GameInfoHolder's
+// onBeforeGotoNextLevel and WordDictionary's onBonusWordReveal. The screens'
+// handlers (the coin shop on a failed tool, the interface root's button lock
+// and the scene manager's completed flag on the last word) are subscribed by
+// the composition root, in that order, when the scene is built. Other objects
+// add their own listeners when they start or are enabled.
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "toolkit/singleton/SingleInstance.h"
@@ -43,10 +42,10 @@ class GameEventController : public SingleInstance<GameEventController> {
     engine::Event<> OnFailToShuffle;
     engine::Event<> onPlayerUseHint;
     engine::Event<> onOneWordToGo;
+    engine::Event<> onWordAnimPlaying;
+    engine::Event<> onWordAnimStop;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void WordCollectCompleted() { onWordCollectCompleted.Raise(); }
     void PickupStarWord(int length) { onPickupStarWord.Raise(length); }
@@ -70,4 +69,6 @@ class GameEventController : public SingleInstance<GameEventController> {
     void FailToShuffle() { OnFailToShuffle.Raise(); }
     void PlayerUseHint() { onPlayerUseHint.Raise(); }
     void OneWordToGo() { onOneWordToGo.Raise(); }
+    void WordAnimPlaying() { onWordAnimPlaying.Raise(); }
+    void WordAnimStop() { onWordAnimStop.Raise(); }
 };

@@ -1,25 +1,14 @@
 #include "board/hub/GestureController.h"
 
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/hub/FirstPlayGuides.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 
-void GestureController::Awake() {
-    SingleInstance<GestureController>::Awake();
-    ScreenHooks::EnsureResetRegistered();
-}
-
 void GestureController::OnEnable() {
     disableGesture = false;
-    popupOn_ = ScreenEvents::onPopupViewOnScreen.Add(this, [this] { onPopupViewOnScreen(); });
-    popupClear_ = ScreenEvents::onPopupViewClear.Add(this, [this] { onPopupViewClear(); });
-    guidePresent_ = ScreenEvents::onGuideViewPresent.Add(
-        this, [this](const std::string& type) { onGuideViewPresent(type); });
-    guideDismiss_ = ScreenEvents::onGuideViewDismiss.Add(
-        this, [this](const std::string& type) { onGuideViewDismiss(type); });
     SubscribeHub();
 }
 
@@ -30,7 +19,6 @@ void GestureController::Start() {
     if (GameEventController* hub = GameEventController::Instance) {
         hub->onLevelCompleted.Add(this, [this] { disableGesture = true; });
     }
-    ScreenEvents::onViewWillDisAppear.Add(this, [this] { OnViewWillDisappear(); });
 }
 
 void GestureController::SubscribeHub() {
@@ -41,14 +29,10 @@ void GestureController::SubscribeHub() {
 }
 
 void GestureController::OnDisable() {
-    ScreenEvents::onPopupViewOnScreen.Remove(popupOn_);
-    ScreenEvents::onPopupViewClear.Remove(popupClear_);
-    ScreenEvents::onGuideViewPresent.Remove(guidePresent_);
-    ScreenEvents::onGuideViewDismiss.Remove(guideDismiss_);
     if (GameEventController::Instance && collectCompleted_ != 0) {
         GameEventController::Instance->onWordCollectCompleted.Remove(collectCompleted_);
     }
-    popupOn_ = popupClear_ = guidePresent_ = guideDismiss_ = collectCompleted_ = 0;
+    collectCompleted_ = 0;
     Pressed = false;
 }
 

@@ -9,6 +9,9 @@
 // level completed, the play screen leaving, DisableButtonFor. Unblocked by:
 // enabling, every popup cleared, a guide dismissed, EnableButton.
 //
+// The popup, guide and play-screen notifications reach it from the screens
+// (ScreenNotifications); popups and guides count only while it is enabled.
+//
 // A release while input is blocked is not seen then; Pressed stays set. Once
 // the block lifts, a pointer that is no longer held ends that drag once (the
 // finger-left event and the emptied drag path), so no drag stays pressed.
@@ -26,7 +29,6 @@ class GestureController : public SingleInstance<GestureController> {
     // without it anchor points are screen points.
     engine::Transform* targetRect = nullptr;
 
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -47,6 +49,5 @@ class GestureController : public SingleInstance<GestureController> {
     void Release();
     void SubscribeHub();
 
-    engine::Connection popupOn_ = 0, popupClear_ = 0, guidePresent_ = 0, guideDismiss_ = 0;
     engine::Connection collectCompleted_ = 0;
 };

@@ -4,11 +4,11 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/hub/GameEventController.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenHandle.h"
@@ -59,7 +59,7 @@ void FlyBonusWordController::DisableAllWordContainers() {
 void FlyBonusWordController::EndFlight() {
     flying_ = false;
     DisableAllWordContainers();
-    ScreenHooks::Call(ScreenHooks::OnWordAnimStop);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimStop();
     std::function<void()> done = std::move(callback_);
     callback_ = nullptr;
     if (done) done();
@@ -72,11 +72,11 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine
         if (box) engine::tw::DOKill(box);
     }
     ResetWordText();
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimPlaying();
     flying_ = true;
     callback_ = std::move(callback);
 
-    const std::vector<std::string> letters = engine::Utf8::Split(word);
+    const std::vector<std::string> letters = engine::Graphemes::Split(word);
     const PickupedLetterHandler* handler = PickupedLetterHandler::Instance;
     const size_t picked = handler ? handler->pickupedWords.size() : 0;
     const size_t count = std::min({letters.size(), wordTextRect.size(), wordText.size(), picked});

@@ -2,7 +2,7 @@
 // The bonus-word letter flight: when a bonus word is accepted, copies of the
 // picked letters fly from their blocks to the bonus-word button, shrinking to
 // nothing on the way (0.8 s each, letter i starting i x 0.03 s late). Scene
-// changes wait while it flies (ScreenHooks::OnWordAnimPlaying / OnWordAnimStop).
+// changes wait while it flies (the hub's onWordAnimPlaying / onWordAnimStop).
 //
 // Container i carries letter i. Only letters that have both a container and a
 // picked block fly, so a word longer than the containers or than the picked

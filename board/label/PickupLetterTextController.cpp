@@ -1,7 +1,7 @@
 #include "board/label/PickupLetterTextController.h"
 
 #include "board/blocks/WordBlocksLetterLayout.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/hub/FirstPlayGuides.h"
 #include "board/tutorial/GuideDrawingLayer.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/GameObject.h"
@@ -44,35 +44,21 @@ PickupLetterTextController* PickupLetterTextController::Current() {
 }
 
 void PickupLetterTextController::Start() {
-    ScreenHooks::EnsureResetRegistered();
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
         handler->onPickupWordChange.Add(this,
                                         [this](const std::string& w) { UpdatePickupWord(w); });
-        handler->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::MarksAndLabel, this,
-                                          [this](const std::string& w) { PickupCorrectWord(w); });
+        handler->onPickupNewLevelWord.Add(
+            this, [this](const std::string& w) { PickupCorrectWord(w); },
+            NewLevelWordOrder::MarksAndLabel);
         handler->onPickupNewDictionaryWord.Add(
             this, [this](const std::string& w) { PickupCorrectWord(w); });
         handler->onPickupExistedLevelWord.Add(
             this, [this](const std::string& w) { PickupExistedWord(w); });
         handler->onPickupWrongWord.Add(this, [this] { PickupWrongWord(); });
     }
-    ScreenEvents::onViewWillDisAppear.Add(this, [this] { OnViewWillDisappear(); });
-}
-
-void PickupLetterTextController::OnEnable() {
-    ScreenHooks::EnsureResetRegistered();
-    popupOn_ = ScreenEvents::onPopupViewOnScreen.Add(this, [this] { onSwipeInterrupt(); });
-    guidePresent_ = ScreenEvents::onGuideViewPresent.Add(
-        this, [this](const std::string& type) { onGuideViewPresent(type); });
-    guideDismiss_ = ScreenEvents::onGuideViewDismiss.Add(
-        this, [this](const std::string& type) { onGuideViewDismiss(type); });
 }
 
 void PickupLetterTextController::OnDisable() {
-    ScreenEvents::onPopupViewOnScreen.Remove(popupOn_);
-    ScreenEvents::onGuideViewPresent.Remove(guidePresent_);
-    ScreenEvents::onGuideViewDismiss.Remove(guideDismiss_);
-    popupOn_ = guidePresent_ = guideDismiss_ = 0;
     HideAnimations();
     _pickupWord.clear();
     SetShown(PickupLetterTray, false);

@@ -8,8 +8,9 @@
 //
 // Before the first frame it joins the verdict events of PickupedLetterHandler
 // (picked text, new level word and new bonus word, found-before word, wrong
-// word) and the play view's will-disappear, for its life; the popup and guide
-// events (ScreenEvents) only while it is enabled.
+// word) for its life. The play view's will-disappear, the popups and the
+// guides reach it from the screens (ScreenNotifications); popups and guides
+// count only while it is enabled.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -40,7 +41,6 @@ class PickupLetterTextController : public engine::Component {
     engine::ui::UIGradient* uIGradient = nullptr;
 
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -66,5 +66,4 @@ class PickupLetterTextController : public engine::Component {
     static void ForgetWholeWord(const std::string& word);
 
     std::string _pickupWord;
-    engine::Connection popupOn_ = 0, guidePresent_ = 0, guideDismiss_ = 0;
 };

@@ -8,7 +8,7 @@
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -37,9 +37,10 @@ void BlockLayoutGenerator::StartLevel(std::vector<std::string> words, const Boar
     wordCodes_.clear();
     letterCount_ = 0;
     for (const std::string& word : levelWords_) {
-        wordLetters_.push_back(engine::Utf8::Split(word));
-        const std::u32string codes = engine::Utf8::Decode(word);
-        wordCodes_.emplace_back(codes.begin(), codes.end());
+        wordLetters_.push_back(engine::Graphemes::Split(word));
+        std::vector<char32_t>& codes = wordCodes_.emplace_back();
+        for (const std::string& letter : wordLetters_.back())
+            codes.push_back(engine::Graphemes::Code(letter));
         letterCount_ += static_cast<int>(wordLetters_.back().size());
     }
     touched_.assign(levelWords_.size(), 0);
@@ -245,7 +246,7 @@ LetterVertex* BlockLayoutGenerator::DrawStartCell(LetterMap& map) {
     return nullptr;
 }
 
-// The walk keeps only the letter's code point; the texts are written once the
+// The walk keeps only the letter's number; the texts are written once the
 // whole walk has succeeded (FillLetters), since most walks are dropped.
 void BlockLayoutGenerator::Place(LetterVertex& cell, int word, int index) {
     ++takenCells_;

@@ -117,8 +117,8 @@ class BlockLayoutGenerator {
 
     Clock clock_;
     std::vector<std::string> levelWords_;
-    std::vector<std::vector<std::string>> wordLetters_;  // each word split into code points
-    std::vector<std::vector<char32_t>> wordCodes_;       // the same letters as numbers
+    std::vector<std::vector<std::string>> wordLetters_;  // each word split into letters
+    std::vector<std::vector<char32_t>> wordCodes_;       // the same letters as numbers (Graphemes::Code)
     std::vector<unsigned char> touched_;                 // scratch of CheckoutSingle
     std::vector<int> shortestFrom_;  // the shortest word length from each word on
     int letterCount_ = 0;

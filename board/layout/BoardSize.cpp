@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/layout/LetterMap.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ BoardSize BoardSize::CalLetterSize(const std::vector<std::string>& levelWords,
                                    int lastPlayingLevelOrder, int offset) {
     int letters = 0;
     for (const std::string& word : levelWords)
-        letters += static_cast<int>(engine::Utf8::Length(word));
+        letters += static_cast<int>(engine::Graphemes::Count(word));
     return ForLetterCount(letters, lastPlayingLevelOrder, offset);
 }
 

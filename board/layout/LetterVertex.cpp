@@ -2,7 +2,7 @@
 
 #include "board/layout/LetterMap.h"
 #include "platform/engine/Random.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -35,9 +35,8 @@ void LetterVertex::Init(LetterMap& map) {
 }
 
 void LetterVertex::Take(std::string_view text, int wordBelong, int wordIndexInWord) {
-    size_t pos = 0;
     letter.assign(text);
-    letterCode = text.empty() ? 0 : engine::Utf8::DecodeNext(text, pos);
+    letterCode = engine::Graphemes::Code(text);
     isRechable = false;
     belongIndex = wordBelong;
     wordIndex = wordIndexInWord;

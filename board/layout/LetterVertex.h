@@ -28,9 +28,9 @@ class LetterVertex {
     LetterVertex() = default;
     LetterVertex(int row, int column);
 
-    std::string letter;  // one code point as UTF-8; "" when empty
-    // The code point of `letter` (0 when empty), kept by Take, Free and
-    // Revert so that the layout checks compare numbers, not texts.
+    std::string letter;  // one letter (a grapheme cluster) as UTF-8; "" when empty
+    // The number of `letter` (engine::Graphemes::Code, 0 when empty), kept by
+    // Take, Free and Revert so that the layout checks compare numbers, not texts.
     // reachIndex is the resume position of the older neighbour-order walker;
     // the generator leaves it at -1.
     char32_t letterCode = 0;

@@ -8,10 +8,10 @@
 
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/marks/Direction.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "board/marks/LineColor.h"
 #include "board/marks/LinesController.h"
 #include "board/marks/PutWay.h"
-#include "board/marks/WordSearchHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -82,7 +82,6 @@ void GameLine::RegisterTemplate() {
 void GameLine::Awake() {
     if (!Rt) Rt = transform();
     Rt->MakeRect();
-    WordSearchHooks::EnsureResetRegistered();
     static const bool registered = engine::ResetRegistry::Add("board:GameLine", [] {
         m_sDelay = 0;
         m_sDelayAdd = 0;
@@ -171,8 +170,8 @@ void GameLine::FollowBlock() {
 
 void GameLine::RevealInit(const std::string& word, const PutWay& way) {
     follow_ = {};
-    engine::Transform* firstKey =
-        WordSearchHooks::GetLetter ? WordSearchHooks::GetLetter(way.x, way.y) : nullptr;
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    engine::Transform* firstKey = grid ? grid->GetLetter(way.x, way.y) : nullptr;
     engine::Color color;
     if (const int* index = LinesController::FindWordColor(word)) {
         LinesController::AddColor(word, *index);
@@ -197,14 +196,13 @@ void GameLine::RevealInit(const std::string& word, const PutWay& way) {
 void GameLine::Hint(const std::string& word, bool isRotated) {
     follow_ = {};
     SetSprite(image, LineSprite);
-    const int colorIndex =
-        WordSearchHooks::EntryColorIndex ? WordSearchHooks::EntryColorIndex(word) : -1;
-    engine::Transform* firstKey =
-        WordSearchHooks::FirstKeyOfWord ? WordSearchHooks::FirstKeyOfWord(word) : nullptr;
-    if (WordSearchHooks::MarkFirstKeyHinted) WordSearchHooks::MarkFirstKeyHinted(word, colorIndex);
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    const int colorIndex = grid ? grid->EntryColorIndex(word) : -1;
+    engine::Transform* firstKey = grid ? grid->FirstKeyOfWord(word) : nullptr;
+    if (grid) grid->MarkFirstKeyHinted(word, colorIndex);
     if (LineColor::IsValidIndex(colorIndex)) LinesController::AddColor(word, colorIndex);
     if (image) image->color = LineColor::GetColorNoAlpha(colorIndex);
-    const float keySize = WordSearchHooks::KeySize ? WordSearchHooks::KeySize() : 0.0f;
+    const float keySize = grid ? grid->KeySize() : 0.0f;
     const float edge = LineHeightProp * keySize;
     Rt->SetSize({edge, edge});
     SetRotationZ(Rt, isRotated ? 180.0f : 0.0f);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/hub/ScreenHooks.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ResetRegistry.h"
 #include "toolkit/utils/ColorUtils.h"
@@ -49,8 +48,6 @@ const std::array<engine::Color, LineColor::kColorCount>& LineColor::ColorArrayNo
 }
 
 void LineColor::Start() {
-    ScreenHooks::EnsureResetRegistered();
-    ScreenEvents::onViewWillAppear.Add(this, [] { OnLevelInit(); });
     OnLevelInit();
 }
 

@@ -4,11 +4,11 @@
 // from the free list, which leaves out the current colour (until the list runs
 // low) and every colour already taken by a recorded found word (the used list).
 //
-// All state is static, one copy for the process; the scene object only wires
-// the level start: before its first frame it adds OnLevelInit to the play
-// view's will-appear event and calls it once, so the free list is rebuilt
-// every time the play view is about to show. Unlike other singletons it never
-// publishes an Instance.
+// All state is static, one copy for the process; the scene object only stands
+// for the level start: OnLevelInit hears the play view's will-appear
+// (ScreenNotifications) and runs once before its first frame, so the free list
+// is rebuilt every time the play view is about to show. Unlike other
+// singletons it never publishes an Instance.
 //
 // When all 17 colours are taken by found words the free list stays empty
 // after a refill; the draw then falls back to the whole palette (colours

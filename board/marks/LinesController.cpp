@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "board/blocks/WordBlocksLetterLayout.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/marks/GameLine.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "board/marks/LineColor.h"
-#include "board/marks/WordSearchHooks.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/GameObject.h"
@@ -63,26 +62,20 @@ void LinesController::Awake() {
     _instance = this;
     if (!LinesRoot) LinesRoot = transform();
     if (markTemplatePath.empty()) markTemplatePath = GameLine::kTemplatePath;
-    ScreenHooks::EnsureResetRegistered();
-    WordBlocksLetterLayout::CreatOnLoadHook = [](const std::string& word, int index) {
-        if (LinesController* lines = Instance()) lines->CreatOnLoad(word, index);
-    };
-    GameData::ResetBoardLinesHook = [] {
-        LineColor::Reset();
-        WordColorClear();
-        SetIsRotated(false);
-    };
-    // Subscribed on creation rather than at Start, so that the old marks are
-    // given back before the board's level start (subscribed at its Start)
-    // restores a saved board's marks on the same event.
-    ScreenEvents::onViewWillAppear.Add(this, [this] { LoseLine(); });
-    ScreenEvents::onViewWillDisAppear.Add(this, [this] { Complete(); });
+    if (GameData* data = GameData::Instance) {
+        data->onMatchedWordReset.Add(this, [] {
+            LineColor::Reset();
+            WordColorClear();
+            SetIsRotated(false);
+        });
+    }
 }
 
 void LinesController::Start() {
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
-        handler->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::MarksAndLabel, this,
-                                          [this](const std::string& word) { Creat(word); });
+        handler->onPickupNewLevelWord.Add(
+            this, [this](const std::string& word) { Creat(word); },
+            NewLevelWordOrder::MarksAndLabel);
     } else {
         engine::Log::Warning("LinesController: no PickupedLetterHandler; found words get no mark");
     }
@@ -100,7 +93,6 @@ void LinesController::Start() {
 void LinesController::OnDestroy() {
     if (_instance != this) return;
     _instance = nullptr;
-    WordBlocksLetterLayout::CreatOnLoadHook = nullptr;
 }
 
 // --- marks --------------------------------------------------------------------------------
@@ -185,9 +177,10 @@ void LinesController::Hint(const std::string& word) {
 
 void LinesController::RevealLastMatchedWord() {
     const MatchedWordHandler* matched = MatchedWordHandler::Instance;
-    if (!matched || !WordSearchHooks::FindBackWay) return;
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    if (!matched || !grid) return;
     for (const std::string& word : matched->matchedLevelWord) {
-        const std::optional<PutWay> way = WordSearchHooks::FindBackWay(word);
+        const std::optional<PutWay> way = grid->FindBackWay(word);
         if (!way) continue;
         GameLine* line = GetLine();
         if (!line) return;

@@ -18,19 +18,17 @@
 // settings store. Colours are read and recorded only on the newest unlocked
 // level; malformed entries of the saved text are skipped.
 //
-// Wiring: when created, LoseLine and Complete join the play view's
-// will-appear and will-disappear events (ScreenEvents); before the first
-// frame, Creat joins the MarksAndLabel slot of
+// Wiring: LoseLine and Complete hear the play view's will-appear and
+// will-disappear (ScreenNotifications), LoseLine before the board's level start
+// (GameInit), which restores a saved board and draws its marks through
+// CreatOnLoad. Before the first frame, Creat takes the MarksAndLabel order of
 // PickupedLetterHandler::onPickupNewLevelWord (after the board's found-word
-// handler, which pushes the block the mark pops). LoseLine must run before the
-// board's level start (GameInit, subscribed at the board's Start), which
-// restores a saved board and draws its marks through
-// WordBlocksLetterLayout::CreatOnLoadHook: the lines object must be created
-// before the board's first frame. When created the lines also fill
-// CreatOnLoadHook and GameData::ResetBoardLinesHook (palette, word colours and
-// rotation flag reset with a level's found words). The saved word colours are
-// read at Start, or at the end of that frame when the level in play
-// (GameInfoHolder) is not known yet.
+// handler, which pushes the block the mark pops). When created the lines join
+// GameData::onMatchedWordReset (palette, word colours and rotation flag reset
+// with a level's found words). The word-search board's strokes and hint marks
+// read its grid through IWordSearchGrid. The saved word colours are read at
+// Start, or at the end of that frame when the level in play (GameInfoHolder)
+// is not known yet.
 #include <optional>
 #include <string>
 #include <utility>

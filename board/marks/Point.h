@@ -11,7 +11,7 @@ class Point {
     int y = 0;
 
     constexpr Point() = default;
-    constexpr Point(int x, int y) : x(x), y(y) {}
+    constexpr Point(int atX, int atY) : x(atX), y(atY) {}
 
     constexpr bool operator==(const Point& other) const { return x == other.x && y == other.y; }
     constexpr bool operator!=(const Point& other) const { return !(*this == other); }

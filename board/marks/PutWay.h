@@ -14,6 +14,6 @@ class PutWay {
     float weight = 0;
 
     PutWay() = default;
-    PutWay(std::string word, int x, int y, int dir, float weight)
-        : word(std::move(word)), x(x), y(y), dir(dir), weight(weight) {}
+    PutWay(std::string placedWord, int atX, int atY, int direction, float placementWeight)
+        : word(std::move(placedWord)), x(atX), y(atY), dir(direction), weight(placementWeight) {}
 };

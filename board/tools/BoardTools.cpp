@@ -6,7 +6,6 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/label/PickupLetterTextController.h"
 #include "board/layout/LetterVertex.h"
 #include "board/marks/LinesController.h"
@@ -336,7 +335,7 @@ engine::Routine HintSucced(WordBlocksLetterLayout& board, int wordIndex) {
     const LetterVertex* first = blocks.front()->myLetterVertex;
     board.SaveWordColor(first ? first->belongIndex : wordIndex);
     matched->AddWord(word);
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
+    if (GameEventController::Instance) GameEventController::Instance->WordAnimPlaying();
     board.StartCoroutine(board.AfterSuccedAnim());
 }
 

@@ -6,11 +6,11 @@
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterVertex.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "board/marks/LinesController.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -67,12 +67,6 @@ void HintParticle::RegisterTemplate() {
     engine::World* world = engine::World::Current();
     if (!world || world->HasTemplate(kTemplatePath)) return;
     world->RegisterTemplate(kTemplatePath, MakeDot);
-}
-
-void HintParticle::Awake() {
-    static const bool registered =
-        engine::ResetRegistry::Add("board:HintParticle", [] { FirstKeyPositionHook = nullptr; });
-    (void)registered;
 }
 
 float HintParticle::PixelsPerWorldUnit() {
@@ -142,14 +136,14 @@ void HintParticle::Hint(engine::Vector3 StartPos, engine::Vector3 endPos, WordBl
 }
 
 void HintParticle::Hint(engine::Vector3 StartPos, const std::string& word) {
-    const std::optional<engine::Vector3> key =
-        FirstKeyPositionHook ? FirstKeyPositionHook(word) : std::nullopt;
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    engine::Transform* key = grid ? grid->FirstKeyOfWord(word) : nullptr;
     if (!key) {
         engine::Log::Warning("HintParticle: the word " + word + " has no first key");
         CloseDot();
         return;
     }
-    Fly(StartPos, *key, kWordSearchSpeed, [this, word] {
+    Fly(StartPos, key->position(), kWordSearchSpeed, [this, word] {
         if (BlueBoom) BlueBoom->Play();
         if (LinesController* lines = LinesController::Instance()) lines->Hint(word);
     });

@@ -13,12 +13,10 @@
 // was found, emptied or given to another cell meanwhile is not marked hinted
 // (the callback still runs, so the board is saved as it stands).
 //
-// Hooks for the layers above (empty hooks are skipped):
-//   FirstKeyPositionHook - the word-search board: world position of a word's
-//                          first letter key; no value when the word has none.
+// The word-search hint flies to the world position of the word's first key
+// (IWordSearchGrid); without a grid or a key the dot closes at once.
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -40,9 +38,6 @@ class HintParticle : public engine::Component {
     static constexpr float kLetterBurstAlpha = 0.5019608f;
     static constexpr float kWordBurstAlpha = 0.78431374f;
 
-    static inline std::function<std::optional<engine::Vector3>(const std::string& word)>
-        FirstKeyPositionHook;
-
     // Registers the dot template with the current world (once per world).
     static void RegisterTemplate();
 
@@ -50,8 +45,6 @@ class HintParticle : public engine::Component {
     engine::ui::ParticleEmitter* BlueBoom = nullptr;
     engine::ui::ParticleEmitter* BlueSplah = nullptr;
     int PathCount = 0;
-
-    void Awake() override;
 
     // Letter hint of the letter-block board: on arrival `wbl` becomes hinted
     // and `callback` runs.

@@ -10,7 +10,7 @@
 #include "board/tutorial/GuideLayoutTable.h"
 #include "platform/engine/Log.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -25,7 +25,7 @@ std::string Misfit(const std::vector<std::string>& words, const GuideLayoutTable
         return "the level has " + std::to_string(words.size()) + " words, the tutorial board 3";
     }
     for (size_t i = 0; i < cells.size(); ++i) {
-        const size_t letters = engine::Utf8::Length(words[i]);
+        const size_t letters = engine::Graphemes::Count(words[i]);
         if (letters != cells[i].size()) {
             return "word " + std::to_string(i) + " has " + std::to_string(letters) +
                    " letters for " + std::to_string(cells[i].size()) + " cells";
@@ -67,7 +67,7 @@ bool GuideLayout(WordBlocksLetterLayout& board) {
 
     LetterMap map = LetterGraph::GetLetterMap();
     for (size_t i = 0; i < cells.size(); ++i) {
-        const std::vector<std::string> letters = engine::Utf8::Split(words[i]);
+        const std::vector<std::string> letters = engine::Graphemes::Split(words[i]);
         for (size_t j = 0; j < cells[i].size(); ++j) {
             map.At(cells[i][j].row, cells[i][j].column)
                 .Take(letters[j], static_cast<int>(i), static_cast<int>(j));

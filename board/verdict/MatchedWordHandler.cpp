@@ -6,7 +6,7 @@
 #include "board/hub/GameEventController.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 
@@ -26,9 +26,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 
 void MatchedWordHandler::Awake() {
     SingleInstance<MatchedWordHandler>::Awake();
-    GameData::ResetLevelWordsHook = [] {
-        if (MatchedWordHandler::Instance) MatchedWordHandler::Instance->ResetLevel();
-    };
+    if (GameData* data = GameData::Instance) {
+        data->onSaveKeyCleared.Add(this, [this] {
+            if (Instance == this) ResetLevel();
+        });
+    }
     Invoke("addEvent", 0.2f, [this] {
         if (GameEventController::Instance) {
             GameEventController::Instance->onOneWordToGo.Add(this, [this] { lastWord(); });
@@ -43,11 +45,6 @@ void MatchedWordHandler::OnEnable() {
 
 void MatchedWordHandler::OnDisable() {
     CancelInvoke();
-}
-
-void MatchedWordHandler::OnDestroy() {
-    if (Instance == this) GameData::ResetLevelWordsHook = nullptr;
-    SingleInstance<MatchedWordHandler>::OnDestroy();
 }
 
 bool MatchedWordHandler::Match(const std::string& word) const {
@@ -143,7 +140,7 @@ void MatchedWordHandler::SetLevelWord() {
 void MatchedWordHandler::updateWordLength() {
     wordLengthList.clear();
     for (const std::string& word : levelWord) {
-        const int length = static_cast<int>(engine::Utf8::Length(word));
+        const int length = static_cast<int>(engine::Graphemes::Count(word));
         if (std::find(wordLengthList.begin(), wordLengthList.end(), length) ==
             wordLengthList.end()) {
             wordLengthList.push_back(length);

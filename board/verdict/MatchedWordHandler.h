@@ -7,9 +7,9 @@
 // words found (onWordCollectCompleted).
 //
 // The lists are loaded when the object is enabled and by ResetLevel, which
-// GameData::ClearSaveKey calls through GameData::ResetLevelWordsHook (filled
-// here). With no level in play the lists are empty and the level never
-// counts as completed.
+// runs when GameData::ClearSaveKey deleted the level's saved progress
+// (GameData::onSaveKeyCleared, joined when the object is created). With no level in play the lists
+// are empty and the level never counts as completed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,7 +29,6 @@ class MatchedWordHandler : public SingleInstance<MatchedWordHandler> {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     bool Match(const std::string& word) const;
     bool isNewMatchWord(const std::string& word) const;

@@ -4,12 +4,12 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/hub/FirstPlayGuides.h"
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/TextCase.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/app/SoundKey.h"
 #include "state/app/SoundManager.h"
 #include "state/data/WordDictionary.h"
@@ -38,7 +38,6 @@ bool PlayingNewestLevel() {
 }  // namespace
 
 void PickupedLetterHandler::Start() {
-    ScreenHooks::EnsureResetRegistered();
     if (GameEventController* hub = GameEventController::Instance) {
         hub->onAddWord.Add(this, [this](WordBlocksLetter* block) { AddWord(block); });
         hub->onRemoveSelectWordAtIndex.Add(this, [this](int index) { removeWord(index); });
@@ -46,19 +45,6 @@ void PickupedLetterHandler::Start() {
         hub->onWordReveal.Add(this, [this] { Combo(); });
         hub->onLevelCompleted.Add(this, [this] { SyncTempBrilliancePointOnLevelCompleted(); });
     }
-    ScreenEvents::onViewWillDisAppear.Add(this, [this] { cleanWords(); });
-}
-
-void PickupedLetterHandler::OnEnable() {
-    popupOn_ = ScreenEvents::onPopupViewOnScreen.Add(this, [this] { onSwipeInterrupt(); });
-    guidePresent_ = ScreenEvents::onGuideViewPresent.Add(
-        this, [this](const std::string& type) { onGuideViewPresent(type); });
-}
-
-void PickupedLetterHandler::OnDisable() {
-    ScreenEvents::onPopupViewOnScreen.Remove(popupOn_);
-    ScreenEvents::onGuideViewPresent.Remove(guidePresent_);
-    popupOn_ = guidePresent_ = 0;
 }
 
 void PickupedLetterHandler::OnDestroy() {
@@ -79,7 +65,7 @@ void PickupedLetterHandler::SetTempPlayingBrilliancePoint(int value) {
 std::string PickupedLetterHandler::PickedText() const {
     std::string text;
     for (const WordBlocksLetter* block : pickupedWords) {
-        if (block) text += engine::Utf8::Substring(block->Letter(), 0, 1);
+        if (block) text += engine::Graphemes::First(block->Letter());
     }
     return text;
 }

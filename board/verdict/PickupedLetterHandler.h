@@ -5,21 +5,34 @@
 // events and the in-level combo count (stored under
 // "temp_Playing_BrilliancePointKey").
 //
-// The text of a drag is the first letter (code point) of each picked block in
+// The text of a drag is the letter (one grapheme cluster) of each picked block in
 // pick order; the verdict compares it in upper case by the rules of the
 // level's language.
 //
-// New level word: onPickupNewLevelWord (its listeners in their fixed slots,
-// see NewLevelWordEvent), then MatchedWordHandler.AddWord, then cleanWords,
-// which releases the picked blocks with their success or shake animation.
+// New level word: onPickupNewLevelWord, then MatchedWordHandler.AddWord, then
+// cleanWords, which releases the picked blocks with their success or shake
+// animation. The listeners of onPickupNewLevelWord run in a fixed order that
+// the found-word sequence depends on, whoever subscribes first; each takes
+// its NewLevelWordOrder:
+//   Board         - the board controller's found-word handler (colour slot,
+//                   found marks, wrong-path repair, save);
+//   MarksAndLabel - the found-word marks and the picked-word label, which read
+//                   what the board handler set (the mark rectangle);
+//   Blocks        - every letter block and word-search key.
+// Within one order listeners run in the order they were added.
 #include <string>
 #include <vector>
 
-#include "board/verdict/NewLevelWordEvent.h"
 #include "platform/engine/Event.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 class WordBlocksLetter;
+
+struct NewLevelWordOrder {
+    static constexpr int Board = 0;
+    static constexpr int MarksAndLabel = 1;
+    static constexpr int Blocks = 2;
+};
 
 class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {
   public:
@@ -33,15 +46,13 @@ class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {
     engine::Event<const std::string&> onPickupWordChange;
     engine::Event<> onPickupCorrectWord;
     engine::Event<> onPickupWrongWord;
-    NewLevelWordEvent onPickupNewLevelWord;
+    engine::Event<const std::string&> onPickupNewLevelWord;
     engine::Event<const std::string&> onPickupExistedLevelWord;
     engine::Event<const std::string&> onPickupNewDictionaryWord;
     engine::Event<const std::string&> onPickupExistedDictionaryWord;
     engine::Event<> onWordLengthWrong;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     int tempPlayingBrilliancePoint() const;
@@ -79,6 +90,4 @@ class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {
     void JudgeLevelWord(const std::string& word);
     void JudgeBonusWord(const std::string& word);
     void NewWordSteps(const std::string& word);
-
-    engine::Connection popupOn_ = 0, guidePresent_ = 0;
 };

@@ -26,8 +26,8 @@ struct AnimationEvent {
 class AnimationClip {
   public:
     AnimationClip() = default;
-    AnimationClip(std::string name, float length, bool loop = false)
-        : name(std::move(name)), length(length), loop(loop) {}
+    AnimationClip(std::string clipName, float seconds, bool loops = false)
+        : name(std::move(clipName)), length(seconds), loop(loops) {}
 
     std::string name;
     float length = 1;  // seconds

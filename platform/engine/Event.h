@@ -35,9 +35,7 @@ class Event {
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Connection Add(Handler handler, int order = 0) {
-        return Insert(0, order, std::move(handler));
-    }
+    Connection Add(Handler handler, int order = 0) { return Insert(0, order, std::move(handler)); }
     // The listener ends with `owner`.
     Connection Add(const Component* owner, Handler handler, int order = 0) {
         return Insert(detail::ComponentSerial(owner), order, std::move(handler));
@@ -71,6 +69,16 @@ class Event {
     bool HasListeners() const {
         for (const auto& e : entries_) {
             if (Live(*e)) return true;
+        }
+        return false;
+    }
+
+    // True while `owner` holds a listener of this event.
+    bool HasListenerOwnedBy(const Component* owner) const {
+        const uint64_t serial = detail::ComponentSerial(owner);
+        if (serial == 0) return false;
+        for (const auto& e : entries_) {
+            if (e->owner == serial && Live(*e)) return true;
         }
         return false;
     }
@@ -120,9 +128,9 @@ class Event {
         entry->handler = std::move(handler);
         const Connection id = entry->id;
         // After every listener of the same or a lower order.
-        auto at = std::upper_bound(
-            entries_.begin(), entries_.end(), order,
-            [](int o, const std::shared_ptr<Entry>& e) { return o < e->order; });
+        auto at =
+            std::upper_bound(entries_.begin(), entries_.end(), order,
+                             [](int o, const std::shared_ptr<Entry>& e) { return o < e->order; });
         entries_.insert(at, std::move(entry));
         return id;
     }

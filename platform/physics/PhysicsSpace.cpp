@@ -524,13 +524,13 @@ struct PhysicsSpace::Impl {
         DeliverSide(cb, ca, s, begin, true);
     }
 
-    void DeliverSide(Collider* self, Collider* other, const PairState& s, bool begin, bool isB) {
-        if (world.FindComponentBySerial(self->serial()) == nullptr ||
+    void DeliverSide(Collider* mine, Collider* other, const PairState& s, bool begin, bool isB) {
+        if (world.FindComponentBySerial(mine->serial()) == nullptr ||
             world.FindComponentBySerial(other->serial()) == nullptr)
             return;
-        std::vector<ObjectId> targets{self->gameObject()->id()};
-        if (PhysicsBody* body = BodyOf(self)) {
-            if (body->gameObject() != self->gameObject())
+        std::vector<ObjectId> targets{mine->gameObject()->id()};
+        if (PhysicsBody* body = BodyOf(mine)) {
+            if (body->gameObject() != mine->gameObject())
                 targets.push_back(body->gameObject()->id());
         }
         Collision collision;

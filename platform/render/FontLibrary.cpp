@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,13 @@
 #include "platform/text/Utf8.h"
 
 namespace engine {
+
+// How a run of letters that only look right when shaped together is set:
+// the script tag for the shaper and the run's direction.
+struct RunScript {
+    const char* tag;
+    bool rightToLeft;
+};
 
 struct FontLibrary::Face {
     TTF_Font* font = nullptr;
@@ -45,22 +53,84 @@ bool IsControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
 }
 
-// The script tag for letters that only look right when shaped together;
-// nothing for letters that can be set one by one.
-const char* ShapedScript(char32_t cp) {
-    if (cp >= 0x0E00 && cp <= 0x0E7F) return "Thai";
-    if (cp >= 0x0900 && cp <= 0x097F) return "Deva";
-    if (cp >= 0x0980 && cp <= 0x09FF) return "Beng";
+bool IsArabicDigit(char32_t cp) {
+    return (cp >= 0x0660 && cp <= 0x066C) || (cp >= 0x06F0 && cp <= 0x06F9);
+}
+
+bool IsArabicLetter(char32_t cp) {
+    if (IsArabicDigit(cp)) return false;
+    return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) ||
+           (cp >= 0x08A0 && cp <= 0x08FF) || (cp >= 0xFB50 && cp <= 0xFDFF) ||
+           (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+
+// Zero-width (non-)joiners belong to the run around them.
+bool IsJoiner(char32_t cp) {
+    return cp == 0x200C || cp == 0x200D;
+}
+
+constexpr RunScript kThai{"Thai", false};
+constexpr RunScript kDevanagari{"Deva", false};
+constexpr RunScript kBengali{"Beng", false};
+constexpr RunScript kArabic{"Arab", true};
+
+// The run a letter belongs to; nothing for letters that can be set one by one.
+const RunScript* ShapedScript(char32_t cp) {
+    if (cp >= 0x0E00 && cp <= 0x0E7F) return &kThai;
+    if (cp >= 0x0900 && cp <= 0x097F) return &kDevanagari;
+    if (cp >= 0x0980 && cp <= 0x09FF) return &kBengali;
+    if (IsArabicLetter(cp)) return &kArabic;
     return nullptr;
 }
 
-// Sets a font's shaping script for the lifetime of the object.
+bool IsMark(char32_t cp) {
+    const int8_t type = u_charType(static_cast<UChar32>(cp));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ||
+           type == U_COMBINING_SPACING_MARK;
+}
+
+// A right-to-left run arrives in visual order, each mark after the letter it
+// sits on; the shaper wants the logical order back: letters (with their
+// marks) in reverse.
+std::u32string LogicalOrder(const std::u32string& visual) {
+    std::vector<std::u32string> clusters;
+    for (char32_t cp : visual) {
+        if (clusters.empty() || !IsMark(cp)) clusters.emplace_back();
+        clusters.back() += cp;
+    }
+    std::u32string logical;
+    for (auto it = clusters.rbegin(); it != clusters.rend(); ++it)
+        logical += *it;
+    return logical;
+}
+
+// For each visual position of a run, its position in LogicalOrder(visual).
+std::vector<size_t> VisualToLogical(const std::u32string& visual) {
+    std::vector<size_t> clusterStarts;
+    for (size_t v = 0; v < visual.size(); ++v) {
+        if (clusterStarts.empty() || !IsMark(visual[v])) clusterStarts.push_back(v);
+    }
+    std::vector<size_t> map(visual.size());
+    size_t logical = 0;
+    for (size_t c = clusterStarts.size(); c-- > 0;) {
+        const size_t end = c + 1 < clusterStarts.size() ? clusterStarts[c + 1] : visual.size();
+        for (size_t v = clusterStarts[c]; v < end; ++v)
+            map[v] = logical++;
+    }
+    return map;
+}
+
+// Sets a font's shaping script and direction for the lifetime of the object.
 class ScriptScope {
   public:
-    ScriptScope(TTF_Font* font, const char* script) : font_(font) {
-        TTF_SetFontScriptName(font_, script);
+    ScriptScope(TTF_Font* font, const RunScript& script) : font_(font) {
+        TTF_SetFontScriptName(font_, script.tag);
+        TTF_SetFontDirection(font_, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     }
-    ~ScriptScope() { TTF_SetFontScriptName(font_, "Zzzz"); }
+    ~ScriptScope() {
+        TTF_SetFontScriptName(font_, "Zzzz");
+        TTF_SetFontDirection(font_, TTF_DIRECTION_LTR);
+    }
     ScriptScope(const ScriptScope&) = delete;
     ScriptScope& operator=(const ScriptScope&) = delete;
 
@@ -74,26 +144,42 @@ int ShapedWidth(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-// Fallback font files by script, best first. DejaVu Sans covers Latin,
-// Greek, Cyrillic, Hebrew and Arabic with its presentation forms.
-const std::vector<std::string>& FallbackFiles(char32_t cp) {
-    static const std::vector<std::string> kThai = {"Loma.ttf", "NotoSansThai-Regular.ttf",
-                                                   "Garuda.ttf", "Waree.ttf"};
-    static const std::vector<std::string> kDevanagari = {"Lohit-Devanagari.ttf",
-                                                         "NotoSansDevanagari-Regular.ttf"};
-    static const std::vector<std::string> kBengali = {"Lohit-Bengali.ttf",
-                                                      "NotoSansBengali-Regular.ttf"};
-    static const std::vector<std::string> kArabic = {"DejaVuSans.ttf", "NotoSansArabic-Regular.ttf",
-                                                     "NotoNaskhArabic-Regular.ttf"};
-    static const std::vector<std::string> kOther = {"DejaVuSans.ttf", "NotoSans-Regular.ttf"};
-    if (cp >= 0x0E00 && cp <= 0x0E7F) return kThai;
-    if (cp >= 0x0900 && cp <= 0x097F) return kDevanagari;
-    if (cp >= 0x0980 && cp <= 0x09FF) return kBengali;
-    if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) ||
-        (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
-        return kArabic;
+// Font files by script, best first. DejaVu Sans covers Latin, Greek,
+// Cyrillic and Hebrew; the scripts that are shaped have fonts of their own.
+// For a bold primary font the bold files of a script come first.
+std::vector<std::string> FallbackFiles(char32_t cp, bool bold) {
+    struct Script {
+        std::vector<std::string> bold;
+        std::vector<std::string> regular;
+    };
+    static const Script kThaiFiles = {{"Loma-Bold.ttf", "NotoSansThai-Bold.ttf"},
+                                 {"Loma.ttf", "NotoSansThai-Regular.ttf", "Garuda.ttf", "Waree.ttf"}};
+    static const Script kDevanagariFiles = {{"NotoSansDevanagari-Bold.ttf"},
+                                       {"Lohit-Devanagari.ttf", "NotoSansDevanagari-Regular.ttf"}};
+    static const Script kBengaliFiles = {{"NotoSansBengali-Bold.ttf"},
+                                    {"Lohit-Bengali.ttf", "NotoSansBengali-Regular.ttf"}};
+    static const Script kArabicFiles = {
+        {"NotoSansArabic-Bold.ttf"},
+        {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf", "DejaVuSans.ttf"}};
+    static const Script kOtherFiles = {{"DejaVuSans-Bold.ttf"}, {"DejaVuSans.ttf", "NotoSans-Regular.ttf"}};
+    const Script* script = &kOtherFiles;
+    if (cp >= 0x0E00 && cp <= 0x0E7F) {
+        script = &kThaiFiles;
+    } else if (cp >= 0x0900 && cp <= 0x097F) {
+        script = &kDevanagariFiles;
+    } else if (cp >= 0x0980 && cp <= 0x09FF) {
+        script = &kBengaliFiles;
+    } else if (IsArabicLetter(cp) || IsArabicDigit(cp)) {
+        script = &kArabicFiles;
     }
-    return kOther;
+    std::vector<std::string> files = bold ? script->bold : std::vector<std::string>();
+    files.insert(files.end(), script->regular.begin(), script->regular.end());
+    return files;
+}
+
+bool IsBold(TTF_Font* font) {
+    const char* style = TTF_FontFaceStyleName(font);
+    return style != nullptr && std::string_view(style).find("Bold") != std::string_view::npos;
 }
 
 Image ToWhiteImage(SDL_Surface* surface) {
@@ -214,7 +300,7 @@ FontLibrary::Face* FontLibrary::PrimaryFace(const FontKey& font) {
     for (const std::string& file : family->second) {
         if (Face* face = OpenFace(file, size)) return face;
     }
-    for (const std::string& file : FallbackFiles(U'A')) {
+    for (const std::string& file : FallbackFiles(U'A', false)) {
         if (Face* face = OpenFace(file, size)) return face;
     }
     if (!warned_[""]) Log::Error("No usable font found; texts are left empty");
@@ -223,8 +309,12 @@ FontLibrary::Face* FontLibrary::PrimaryFace(const FontKey& font) {
 }
 
 FontLibrary::Face* FontLibrary::FaceFor(char32_t codePoint, Face* primary, int pixelSize) {
-    if (TTF_GlyphIsProvided32(primary->font, codePoint)) return primary;
-    for (const std::string& file : FallbackFiles(codePoint)) {
+    // A shaped script takes the font made for it, even where the primary font
+    // has glyphs of its own.
+    if (!ShapedScript(codePoint) && TTF_GlyphIsProvided32(primary->font, codePoint)) {
+        return primary;
+    }
+    for (const std::string& file : FallbackFiles(codePoint, IsBold(primary->font))) {
         Face* face = OpenFace(file, pixelSize);
         if (face && TTF_GlyphIsProvided32(face->font, codePoint)) return face;
     }
@@ -248,10 +338,13 @@ std::shared_ptr<const FontLibrary::Glyph> FontLibrary::GlyphOf(Face* face, char3
     return glyphs_[key] = std::move(glyph);
 }
 
-std::shared_ptr<const FontLibrary::Glyph> FontLibrary::ShapedRun(Face* face, const char* script,
+std::shared_ptr<const FontLibrary::Glyph> FontLibrary::ShapedRun(Face* face,
+                                                                 const RunScript& script,
                                                                  const std::string& run) {
-    // Faces live as long as the library, so their address names them.
-    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(face)) + '\x1f' + run;
+    // Faces live as long as the library, so their address names them; the
+    // script tag tells the direction too.
+    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(face)) + '\x1f' +
+                            script.tag + '\x1f' + run;
     if (auto* cached = runs_.Find(key)) return *cached;
     auto glyph = std::make_shared<Glyph>();
     ScriptScope scope(face->font, script);
@@ -264,26 +357,36 @@ std::shared_ptr<const FontLibrary::Glyph> FontLibrary::ShapedRun(Face* face, con
     return runs_.Put(key, std::move(glyph));
 }
 
-void FontLibrary::PlaceRun(Face* face, const char* script, const std::u32string& run, int& pen,
-                           TextLayout& layout, std::vector<Placed>& placed) {
-    std::shared_ptr<const Glyph> shaped = ShapedRun(face, script, Utf8::Encode(run));
+void FontLibrary::PlaceRun(Face* face, const RunScript& script, const std::u32string& run,
+                           int& pen, TextLayout& layout, std::vector<Placed>& placed) {
+    // A right-to-left run is shaped in logical order; the shaper sets it
+    // from right to left.
+    const std::u32string logical = script.rightToLeft ? LogicalOrder(run) : run;
+    std::shared_ptr<const Glyph> shaped = ShapedRun(face, script, Utf8::Encode(logical));
     placed.push_back({shaped, face, pen});
-    // A letter's position inside a shaped run is the width of the run up to
-    // it, kept from going backwards where shaping reorders.
-    std::vector<int> starts;
+    // A letter's place inside a shaped run comes from the width of the run up
+    // to it, kept from going backwards where shaping reorders.
+    std::vector<int> widths;  // widths[i]: the first i letters in logical order
     {
         ScriptScope scope(face->font, script);
-        for (size_t i = 0; i < run.size(); ++i) {
-            const int start = ShapedWidth(face->font, Utf8::Encode(run.substr(0, i)));
-            starts.push_back(std::max(start, starts.empty() ? 0 : starts.back()));
+        for (size_t i = 0; i <= logical.size(); ++i) {
+            const int width = i == logical.size() ? std::max(shaped->advance, 0)
+                                                  : ShapedWidth(face->font,
+                                                                Utf8::Encode(logical.substr(0, i)));
+            widths.push_back(std::max(width, widths.empty() ? 0 : widths.back()));
         }
     }
-    for (size_t i = 0; i < run.size(); ++i) {
-        const int end = i + 1 < run.size() ? starts[i + 1] : std::max(shaped->advance, starts[i]);
-        layout.offsets.push_back(pen + starts[i]);
-        layout.advances.push_back(end - starts[i]);
+    const int total = widths.back();
+    const std::vector<size_t> toLogical =
+        script.rightToLeft ? VisualToLogical(run) : std::vector<size_t>();
+    for (size_t v = 0; v < run.size(); ++v) {
+        const size_t l = script.rightToLeft ? toLogical[v] : v;
+        const int advance = widths[l + 1] - widths[l];
+        const int start = script.rightToLeft ? total - widths[l + 1] : widths[l];
+        layout.offsets.push_back(pen + start);
+        layout.advances.push_back(advance);
     }
-    pen += std::max(shaped->advance, starts.back());
+    pen += total;
 }
 
 std::vector<FontLibrary::Placed> FontLibrary::Place(const FontKey& font, std::string_view utf8,
@@ -309,13 +412,14 @@ std::vector<FontLibrary::Placed> FontLibrary::Place(const FontKey& font, std::st
         Face* face = FaceFor(cp, primary, size);
         ascent = std::max(ascent, face->ascent);
         below = std::max(below, face->height - face->ascent);
-        if (const char* script = ShapedScript(cp)) {
+        if (const RunScript* script = ShapedScript(cp)) {
             std::u32string run(1, cp);
-            while (i + 1 < text.size() && ShapedScript(text[i + 1]) == script &&
-                   FaceFor(text[i + 1], primary, size) == face) {
+            while (i + 1 < text.size() &&
+                   (IsJoiner(text[i + 1]) || (ShapedScript(text[i + 1]) == script &&
+                                              FaceFor(text[i + 1], primary, size) == face))) {
                 run += text[++i];
             }
-            PlaceRun(face, script, run, pen, layout, placed);
+            PlaceRun(face, *script, run, pen, layout, placed);
             previousFace = nullptr;
             continue;
         }

@@ -4,9 +4,11 @@
 // a code point that the family's font lacks is taken from a fallback font
 // chosen by the code point's script (Thai, Devanagari, Bengali, Arabic, ...).
 // Text arrives in visual order: right-to-left text is already reordered
-// and shaped, so glyphs are set left to right one by one, except runs of
-// the scripts whose letters combine (Thai, Devanagari, Bengali), which are
-// shaped as a whole by SDL_ttf. Main thread only.
+// (engine::Bidi), so glyphs are set left to right one by one, except runs of
+// the scripts whose letters combine or join (Thai, Devanagari, Bengali, and
+// the Arabic script of Arabic, Persian and Urdu), which SDL_ttf shapes as a
+// whole through HarfBuzz, right-to-left runs from right to left. Main thread
+// only.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@
 #include "platform/render/TextLine.h"
 
 namespace engine {
+
+struct RunScript;  // how a run of joined letters is shaped
 
 class FontLibrary {
   public:
@@ -53,8 +57,9 @@ class FontLibrary {
     Face* PrimaryFace(const FontKey& font);
     Face* FaceFor(char32_t codePoint, Face* primary, int pixelSize);
     std::shared_ptr<const Glyph> GlyphOf(Face* face, char32_t codePoint);
-    std::shared_ptr<const Glyph> ShapedRun(Face* face, const char* script, const std::string& run);
-    void PlaceRun(Face* face, const char* script, const std::u32string& run, int& pen,
+    std::shared_ptr<const Glyph> ShapedRun(Face* face, const RunScript& script,
+                                           const std::string& run);
+    void PlaceRun(Face* face, const RunScript& script, const std::u32string& run, int& pen,
                   TextLayout& layout, std::vector<Placed>& placed);
     std::string FindFontFile(const std::string& name);
     std::vector<Placed> Place(const FontKey& font, std::string_view utf8, TextLayout& layout);

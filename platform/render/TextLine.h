@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Measures of a line, in pixels. Positions are per code point (a letter is
-// a code point, never a byte): `offsets[i]` is the x at which code point i
+// Measures of a line, in pixels. Positions are per code point (never per
+// byte; the code points of a shaped cluster share its width between them):
+// `offsets[i]` is the x at which code point i
 // starts and `advances[i]` how far it moves the pen.
 struct TextLayout {
     int width = 0;   // the pen's end: the sum of advances and kerning

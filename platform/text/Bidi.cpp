@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr FriBidiFlags kFlags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
+// Reordering only: joined letters are left to the font's shaping, which needs
+// the letters themselves. Marks stay after their base letter.
+constexpr FriBidiFlags kFlags = FRIBIDI_FLAGS_DEFAULT;
 
 bool IsRtlType(FriBidiCharType type) {
     return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
@@ -67,10 +69,9 @@ class LineOrderer {
             return false;
         }
         shaped_ = line_;
-        std::vector<FriBidiArabicProp> props(line_.size());
-        fribidi_get_joining_types(line_.data(), len, props.data());
-        fribidi_join_arabic(types_.data(), len, levels_.data(), props.data());
-        fribidi_shape(kFlags, levels_.data(), len, props.data(), shaped_.data());
+        // Mirrors brackets in right-to-left runs; no Arabic properties, so
+        // no letter changes its form.
+        fribidi_shape(kFlags, levels_.data(), len, nullptr, shaped_.data());
         map_.resize(line_.size());
         std::iota(map_.begin(), map_.end(), 0);
         return fribidi_reorder_line(kFlags, types_.data(), len, 0, dir, levels_.data(),
@@ -83,24 +84,8 @@ class LineOrderer {
     }
 
     void AppendReordered() {
-        std::vector<bool> dropped(line_.size(), false);
-        for (size_t v = 0; v < shaped_.size(); ++v) {
-            const auto logical = static_cast<size_t>(map_[v]);
-            // A ligature leaves a filler where its first letter was.
-            if (shaped_[v] == FRIBIDI_CHAR_FILL && line_[logical] != FRIBIDI_CHAR_FILL) {
-                dropped[logical] = true;
-                continue;
-            }
-            Push(shaped_[v], logical);
-        }
-        for (size_t i = line_.size(); i-- > 0;) {
-            if (!dropped[i]) continue;
-            const size_t partner = i + 1 < line_.size() ? i + 1 : i - 1;
-            const int shownAt = out_.logicalToVisual[logicalStart_ + partner];
-            out_.logicalToVisual[logicalStart_ + i] = shownAt;
-            const int first = static_cast<int>(logicalStart_ + std::min(i, partner));
-            out_.visualToLogical[static_cast<size_t>(shownAt)] = first;
-        }
+        for (size_t v = 0; v < shaped_.size(); ++v)
+            Push(shaped_[v], static_cast<size_t>(map_[v]));
     }
 
     void Push(FriBidiChar c, size_t logicalInLine) {

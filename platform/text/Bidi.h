@@ -1,10 +1,11 @@
 #pragma once
 // Right-to-left text (Arabic, Persian, Urdu, Hebrew) for a renderer that draws
-// glyphs from left to right: Arabic letters take their joined presentation
-// forms (lam-alef becomes one ligature), brackets are mirrored, and each line
-// is put into visual order by the Unicode bidirectional algorithm. Text with
-// no right-to-left letter comes back unchanged unless a right-to-left
-// direction is forced.
+// from left to right: brackets are mirrored and each line is put into visual
+// order by the Unicode bidirectional algorithm; a mark stays after the letter
+// it sits on. The letters keep their code points: the font library joins
+// Arabic-script letters when it shapes each right-to-left run. Text with no
+// right-to-left letter comes back unchanged unless a right-to-left direction
+// is forced.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,9 @@ enum class TextDirection {
 struct VisualLine {
     std::string text;  // shaped, in visual (left-to-right drawing) order
     // For each code point of the logical text, the code point of `text` that
-    // shows it; both letters of a lam-alef ligature map to the ligature.
+    // shows it.
     std::vector<int> logicalToVisual;
-    // For each code point of `text`, the logical code point that it shows (the
-    // first of the two for a ligature).
+    // For each code point of `text`, the logical code point that it shows.
     std::vector<int> visualToLogical;
 };
 
@@ -39,7 +39,7 @@ class Bidi {
 
     static VisualLine ToVisualLine(std::string_view logicalText,
                                    TextDirection direction = TextDirection::Auto);
-    // The shaped, visual-order text alone.
+    // The visual-order text alone.
     static std::string Shape(std::string_view logicalText,
                              TextDirection direction = TextDirection::Auto);
 };

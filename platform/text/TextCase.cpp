@@ -1,98 +1,62 @@
 #include "platform/text/TextCase.h"
 
-#include <wctype.h>
+#include <unicode/ucasemap.h>
 
-#include "platform/text/UnicodeLocale.h"
+#include <memory>
+
+#include "platform/engine/Log.h"
 #include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
 
-enum class CaseRules { Default, Turkic, Lithuanian };
-
-constexpr char32_t kCombiningDotAbove = 0x0307;
+struct CaseMapClose {
+    void operator()(UCaseMap* map) const { ucasemap_close(map); }
+};
 
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool StemIs(std::string_view stem, std::string_view name) {
-    if (!stem.empty() && stem.back() == '_') stem.remove_suffix(1);
-    if (stem.size() != name.size()) return false;
-    for (size_t i = 0; i < stem.size(); ++i) {
-        if (Lower(stem[i]) != name[i]) return false;
-    }
-    return true;
-}
-
-CaseRules RulesFor(std::string_view stem) {
-    if (StemIs(stem, "tr") || StemIs(stem, "az")) return CaseRules::Turkic;
-    if (StemIs(stem, "lt")) return CaseRules::Lithuanian;
-    return CaseRules::Default;
-}
-
-char32_t SimpleUpper(char32_t c) {
-    if (c < 0x80) return (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c;
-    const locale_t locale = UnicodeLocale::Get();
-    if (!locale || c > 0x10FFFF) return c;
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale));
-}
-
-char32_t Upper(char32_t c, CaseRules rules) {
-    if (rules == CaseRules::Turkic && c == U'i') return 0x0130;
-    return SimpleUpper(c);
-}
-
-// Letters whose dot disappears when an accent is put on top of them.
-bool IsSoftDotted(char32_t c) {
-    switch (c) {
-        case U'i':
-        case U'j':
-        case 0x012F:  // į
-        case 0x0268:  // ɨ
-        case 0x0456:  // Cyrillic і
-        case 0x0458:  // Cyrillic ј
-        case 0x1E2D:  // ḭ
-        case 0x1ECB:  // ị
-            return true;
-        default:
-            return false;
-    }
-}
-
-// Marks that sit below the letter and so do not hide a soft dot.
-bool IsMarkBelow(char32_t c) {
-    return c == 0x0323 || c == 0x0328;
-}
-
-bool FollowsSoftDotted(const std::u32string& letters, size_t index) {
-    while (index > 0) {
-        const char32_t previous = letters[--index];
-        if (IsSoftDotted(previous)) return true;
-        if (!IsMarkBelow(previous)) return false;
-    }
-    return false;
-}
-
 }  // namespace
 
-char32_t TextCase::ToUpper(char32_t letter, std::string_view languageStem) {
-    return Upper(letter, RulesFor(languageStem));
+std::string TextCase::LocaleOf(std::string_view stem) {
+    if (!stem.empty() && stem.back() == '_') stem.remove_suffix(1);
+    std::string locale;
+    for (char c : stem) {
+        const char lower = Lower(c);
+        if (lower < 'a' || lower > 'z') return "en";
+        locale += lower;
+    }
+    return locale.empty() || locale == "us" ? "en" : locale;
 }
 
 std::string TextCase::ToUpper(std::string_view text, std::string_view languageStem) {
-    const CaseRules rules = RulesFor(languageStem);
-    const std::u32string letters = Utf8::Decode(text);
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < letters.size(); ++i) {
-        const char32_t c = letters[i];
-        const bool droppedDot = rules == CaseRules::Lithuanian && c == kCombiningDotAbove &&
-                                FollowsSoftDotted(letters, i);
-        if (droppedDot) continue;
-        Utf8::Append(out, Upper(c, rules));
+    const std::string clean = Utf8::Encode(Utf8::Decode(text));
+    if (clean.empty()) return clean;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UCaseMap, CaseMapClose> map(
+        ucasemap_open(LocaleOf(languageStem).c_str(), 0, &status));
+    if (U_FAILURE(status)) {
+        Log::Warning(std::string("Text: no case mapping from ICU: ") + u_errorName(status));
+        return clean;
     }
-    return out;
+    std::string out(clean.size() + 16, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        status = U_ZERO_ERROR;
+        const int32_t length =
+            ucasemap_utf8ToUpper(map.get(), out.data(), static_cast<int32_t>(out.size()),
+                                 clean.data(), static_cast<int32_t>(clean.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            out.assign(static_cast<size_t>(length), '\0');
+            continue;
+        }
+        if (U_FAILURE(status)) break;
+        out.resize(static_cast<size_t>(length));
+        return out;
+    }
+    Log::Warning(std::string("Text: upper case failed: ") + u_errorName(status));
+    return clean;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 text as a sequence of code points. A letter is a code point, never a
-// byte: lengths, substrings and splits count code points. Ill-formed input
+// UTF-8 text as a sequence of code points: lengths, substrings and splits
+// count code points, never bytes. The game's letters are user-perceived
+// characters, which may hold several code points: see Graphemes. Ill-formed input
 // never crashes or reads past the end: every maximal ill-formed subsequence
 // decodes to one U+FFFD, and encoding never writes an invalid sequence.
 #include <cstddef>

@@ -141,14 +141,14 @@ void Tween::Rewind() {
     fresh_ = true;
 }
 
-void Tween::MoveTo(double target, Fire fire) {
+void Tween::MoveTo(double goal, Fire fire) {
     if (Dead()) return;
-    target = std::clamp(target, 0.0, Total());
-    if (startedUp_ && target < Position()) {
-        MoveBack(target);
+    goal = std::clamp(goal, 0.0, Total());
+    if (startedUp_ && goal < Position()) {
+        MoveBack(goal);
         return;
     }
-    if (startedUp_ && !fresh_ && target == Position()) return;
+    if (startedUp_ && !fresh_ && goal == Position()) return;
     if (complete_) return;
 
     int steps = 0;
@@ -167,7 +167,7 @@ void Tween::MoveTo(double target, Fire fire) {
         }
     } else {
         const double d = duration;
-        const double ahead = (target - Position()) / d;
+        const double ahead = (goal - Position()) / d;
         if (ahead > kMaxLoopsPerMove) {
             const int skip = static_cast<int>(ahead - 1);
             loopIndex_ += skip;
@@ -177,7 +177,7 @@ void Tween::MoveTo(double target, Fire fire) {
         }
         while (true) {
             const double loopStart = loopIndex_ * d;
-            const double to = std::min(target - loopStart, d);
+            const double to = std::min(goal - loopStart, d);
             const bool includeStart = fresh_ && (loopIndex_ == 0 || loopType != LoopType::Yoyo);
             RenderLoop(loopIndex_, local_, to, includeStart, fire);
             local_ = to;
@@ -204,19 +204,19 @@ void Tween::MoveTo(double target, Fire fire) {
     if (completedNow && fire != Fire::None) Call(onComplete);
 }
 
-void Tween::MoveBack(double target) {
+void Tween::MoveBack(double goal) {
     complete_ = false;
     const double d = duration;
     int loop = 0;
-    if (d > 0 && target > 0) loop = static_cast<int>(std::ceil(target / d)) - 1;
+    if (d > 0 && goal > 0) loop = static_cast<int>(std::ceil(goal / d)) - 1;
     const int count = EffectiveLoops();
     if (count > 0) loop = std::min(loop, count - 1);
     loop = std::max(loop, 0);
-    const double local = d > 0 ? std::clamp(target - loop * d, 0.0, d) : 0.0;
+    const double local = d > 0 ? std::clamp(goal - loop * d, 0.0, d) : 0.0;
     loopIndex_ = loop;
     RenderLoop(loop, local, local, false, Fire::None);
     local_ = local;
-    fresh_ = target <= 0;
+    fresh_ = goal <= 0;
 }
 
 void Tween::RenderLoop(int loop, double fromLocal, double toLocal, bool includeStart, Fire fire) {

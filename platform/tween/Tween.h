@@ -98,8 +98,8 @@ class Tween {
         Callback callback;
     };
 
-    void MoveTo(double target, Fire fire);
-    void MoveBack(double target);
+    void MoveTo(double goal, Fire fire);
+    void MoveBack(double goal);
     void RenderLoop(int loop, double fromLocal, double toLocal, bool includeStart, Fire fire);
     void RenderContent(double from, double to, bool includeStart, int increments, Fire fire);
     void Sweep(double from, double to, bool includeStart, int increments, Fire fire);

@@ -12,8 +12,8 @@ namespace engine {
 class PrimitiveRenderer : public Component {
   public:
     PrimitiveRenderer() = default;
-    explicit PrimitiveRenderer(PrimitiveType shape, Color color = Color::white())
-        : shape(shape), color(color) {}
+    explicit PrimitiveRenderer(PrimitiveType type, Color tint = Color::white())
+        : shape(type), color(tint) {}
 
     PrimitiveType shape = PrimitiveType::Cube;
     Color color = Color::white();

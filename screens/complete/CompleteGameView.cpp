@@ -8,6 +8,7 @@
 #include "screens/complete/LevelCompletion.h"
 #include "screens/complete/NextBtn.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "services/ads/IAdPolicy.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/SoundManager.h"
@@ -104,8 +105,8 @@ void CompleteGameView::determineNextBtnAppearence() {
         const int unlocked = GameData::Instance ? GameData::Instance->UnlockLevel() : 0;
         analytics->ReportLevelPassed(unlocked, PrefixWithoutUnderscores());
     }
-    Invoke("TryShowInterstitalAD", kInterstitialDelay, [] {
-        if (TryShowInterstitalAD) TryShowInterstitalAD();
+    Invoke("TryShowInterstitalAD", kInterstitialDelay, [this] {
+        if (IAdPolicy* ads = world().Find<IAdPolicy>()) ads->TryShowInterstitalAD();
     });
     if (!nextBtn) return;
     const bool chapterEnd = LevelCompletion::IsChapterEnd();

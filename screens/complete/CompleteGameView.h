@@ -14,8 +14,8 @@
 //   replay at a chapter end    - hides the button, "click", chapter select;
 //   replay                     - the next level, "gotoplay", the play state.
 //
-// Seam: TryShowInterstitalAD stands for the ad controller's interstitial
-// request (empty: nothing).
+// The interstitial request goes to the world's ad policy (IAdPolicy), when
+// there is one.
 #include <functional>
 #include <vector>
 
@@ -31,8 +31,6 @@ class CompleteGameView : public engine::Component {
     static constexpr float kInterstitialDelay = 0.5f;
     static constexpr float kCheckBonusWordDelay = 0.8f;
     static constexpr int kNextButtonElement = 3;
-
-    static inline std::function<void()> TryShowInterstitalAD;
 
     engine::ObjectId background;
     CompleteLevelViewController* controller = nullptr;  // the published one when unset

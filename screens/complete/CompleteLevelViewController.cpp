@@ -1,30 +1,29 @@
 #include "screens/complete/CompleteLevelViewController.h"
 
 #include "platform/engine/World.h"
-#include "screens/home/ScreenCanvasFade.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void CompleteLevelViewController::Awake() {
     SingleInstance<CompleteLevelViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::GameComplete,
-                                             []() -> IViewControllerDelegate* { return Instance; });
-    ScreenCanvasFade::SetActive(world(), canvas, false);
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::GameComplete, this);
+    }
+    if (engine::GameObject* object = world().Get(canvas)) object->SetActive(false);
 }
 
 void CompleteLevelViewController::ViewWillAppear() {
     if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
         manager->ShowBackgroundCanvas();
     }
-    ScreenCanvasFade::SetActive(world(), CanvasObject, true);
-    ScreenCanvasFade::SetSortingOrder(world(), canvas, 1);
+    SetScreenActive(*this, true);
+    SetSortingOrder(*this, 1);
     onViewWillAppear.Raise();
 }
 
 void CompleteLevelViewController::ViewWillDisappear() {
-    ScreenCanvasFade::SetSortingOrder(world(), canvas, 0);
-    ScreenCanvasFade::SetActive(world(), CanvasObject, false);
+    SetSortingOrder(*this, 0);
+    SetScreenActive(*this, false);
     onViewWillDisAppear.Raise();
 }
 

@@ -5,24 +5,14 @@
 // sorting order to 1 at once (no fade) and raises onViewWillAppear;
 // disappearing sets the order to 0, switches CanvasObject off at once and
 // raises onViewWillDisAppear.
-#include "platform/engine/Event.h"
-#include "platform/engine/ObjectId.h"
 #include "screens/shell/ButtonInterfaces.h"
-#include "screens/shell/IViewControllerDelegate.h"
+#include "screens/shell/FadingScreen.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 class CompleteLevelViewController : public SingleInstance<CompleteLevelViewController>,
-                                    public IViewControllerDelegate,
+                                    public FadingScreen,
                                     public IDic {
   public:
-    engine::Event<> onViewWillAppear;
-    engine::Event<> onViewWillDisAppear;
-    engine::ObjectId ViewCanvasGroup;
-    engine::ObjectId CanvasObject;
-    engine::ObjectId canvas;
-    float fadeOutDuration = 0.5f;
-    float fadeInDuration = 0.5f;
-
     void Awake() override;
 
     void ViewWillAppear() override;

@@ -6,14 +6,14 @@
 #include "platform/ui/Image.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
 
 void HomeViewController::Awake() {
     SingleInstance<HomeViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::Home,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::Home, this);
+    }
 }
 
 void HomeViewController::Start() {
@@ -25,9 +25,7 @@ void HomeViewController::Start() {
 }
 
 void HomeViewController::ViewWillAppear() {
-    ScreenCanvasFade::SetActive(world(), CanvasObject, true);
-    fade_.FadeTo(*this, ViewCanvasGroup, 1, fadeInDuration, 0,
-                 [this] { ScreenCanvasFade::SetSortingOrder(world(), canvas, 1); });
+    FadeIn(*this, 0);
     if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
         manager->HideBackgroundCanvas();
     }
@@ -37,15 +35,13 @@ void HomeViewController::ViewWillAppear() {
 }
 
 void HomeViewController::ViewWillDisappear() {
-    fade_.FadeTo(*this, ViewCanvasGroup, 0, fadeOutDuration, 0, [this] {
-        ScreenCanvasFade::SetSortingOrder(world(), canvas, 0);
+    FadeOut(*this, [this] {
         DisableAllWaitForPresentObjects();
         if (!waitForPresentObjects.empty()) {
             engine::GameObject* first = world().Get(waitForPresentObjects.front());
             auto* image = first ? first->GetComponent<engine::ui::Image>() : nullptr;
             if (image) image->SetAlpha(0);
         }
-        ScreenCanvasFade::SetActive(world(), CanvasObject, false);
     });
     onViewWillDisAppear.Raise();
 }
@@ -61,7 +57,7 @@ void HomeViewController::setHomeBackground() {
 }
 
 void HomeViewController::ResetCanvasGroupAlpha() {
-    if (auto* group = ScreenCanvasFade::Group(world(), ViewCanvasGroup)) group->alpha = 1;
+    if (auto* group = Group(*this)) group->alpha = 1;
 }
 
 void HomeViewController::EnableAllWaitForPresentObjects() {

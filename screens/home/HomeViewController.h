@@ -8,26 +8,16 @@
 // image made transparent) and switches the screen off.
 #include <vector>
 
-#include "platform/engine/Event.h"
 #include "platform/engine/ObjectId.h"
-#include "screens/home/ScreenCanvasFade.h"
-#include "screens/shell/IViewControllerDelegate.h"
+#include "screens/shell/FadingScreen.h"
 #include "toolkit/singleton/SingleInstance.h"
 
-class HomeViewController : public SingleInstance<HomeViewController>,
-                           public IViewControllerDelegate {
+class HomeViewController : public SingleInstance<HomeViewController>, public FadingScreen {
   public:
     static constexpr float kLaunchPopupDelay = 0.5f;
 
-    engine::Event<> onViewWillAppear;
-    engine::Event<> onViewWillDisAppear;
     std::vector<engine::ObjectId> waitForPresentObjects;
-    engine::ObjectId ViewCanvasGroup;
-    engine::ObjectId CanvasObject;
-    engine::ObjectId canvas;
     engine::ObjectId bgimg;
-    float fadeOutDuration = 0.5f;
-    float fadeInDuration = 0.5f;
 
     void Awake() override;
     void Start() override;
@@ -40,6 +30,4 @@ class HomeViewController : public SingleInstance<HomeViewController>,
   private:
     void EnableAllWaitForPresentObjects();
     void DisableAllWaitForPresentObjects();
-
-    ScreenCanvasFade fade_;
 };

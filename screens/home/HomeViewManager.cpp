@@ -8,7 +8,7 @@
 #include "screens/home/ScreenTexts.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/ShellServices.h"
+#include "services/reminders/IReminders.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -46,7 +46,7 @@ std::optional<std::string> HomeViewManager::CaptionText() {
 void HomeViewManager::OnEnable() {
     playBtnClick = false;
     SetCaption();
-    ShellServices::Call(ShellServices::CancelNotification);
+    if (IReminders* reminders = world().Find<IReminders>()) reminders->CancelNotification();
 }
 
 void HomeViewManager::Start() {

@@ -32,7 +32,6 @@ void Loading::EnsureResetRegistered() {
         initflag = 0;
         configCounted_ = false;
         pullCounted_ = false;
-        PlayerDataPull = nullptr;
     });
     (void)registered;
 }
@@ -51,18 +50,17 @@ void Loading::CountPlayerDataDone() {
     ++completeflag;
 }
 
-void Loading::StartPlayerDataPull(bool firstStart) {
-    if (!PlayerDataPull) {
-        CountPlayerDataDone();
-        return;
-    }
-    PlayerDataPull(firstStart, [] { CountPlayerDataDone(); });
-}
-
 void Loading::Awake() {
     EnsureResetRegistered();
-    GameConfig::AddLoadingCompleteFlag = [] { CountConfigurationDone(); };
-    GameConfig::PullPlayerData = [](bool firstStart) { StartPlayerDataPull(firstStart); };
+    world().Provide<ILoadingProgress>(this);
+}
+
+void Loading::AddLoadingCompleteFlag(LoadingStep step) {
+    if (step == LoadingStep::Configuration) {
+        CountConfigurationDone();
+    } else {
+        CountPlayerDataDone();
+    }
 }
 
 void Loading::Start() {
@@ -81,11 +79,6 @@ void Loading::Start() {
         engine::Log::Error("Loading: no configuration object; the bar waits for it");
     }
     Invoke("showProgress", kStepSeconds, [this] { showProgress(); });
-}
-
-void Loading::OnDestroy() {
-    GameConfig::AddLoadingCompleteFlag = nullptr;
-    GameConfig::PullPlayerData = nullptr;
 }
 
 void Loading::FillTo(float amount, float seconds, float delay, const char* name,

@@ -12,9 +12,8 @@
 // 0 to 0.5 s, fills to full in 0.5 s and loads the main scene. The bar's
 // target never passes 1.
 //
-// Player-data pull: PlayerDataPull is the seam of the player-data sync; it is
-// given the first-start flag and a completion call. While it is empty the
-// pull counts as done as soon as it is asked for.
+// The loading screen is the world's ILoadingProgress while it exists: the
+// configuration fetch and the player-data pull report to it there.
 //
 // The counters are static and kept for the whole run (a world's teardown
 // resets them for the next test).
@@ -22,16 +21,15 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectId.h"
+#include "state/config/ILoadingProgress.h"
 
-class Loading : public engine::Component {
+class Loading : public engine::Component, public ILoadingProgress {
   public:
     static constexpr float kStep = 1.0f / 60.0f;
     static constexpr float kStepSeconds = 0.1f;
     static constexpr float kFinalFillSeconds = 0.5f;
     static constexpr float kMaxFinalDelay = 0.5f;
     static constexpr const char* kMainScene = "Scene/main";
-
-    static inline std::function<void(bool firstStart, std::function<void()> done)> PlayerDataPull;
 
     engine::ObjectId loadingprocess;  // the bar's filled image
     engine::ObjectId canvas;
@@ -43,7 +41,8 @@ class Loading : public engine::Component {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+
+    void AddLoadingCompleteFlag(LoadingStep step) override;
 
     void showProgress();
     void loadToHome();
@@ -59,7 +58,6 @@ class Loading : public engine::Component {
 
   private:
     static void EnsureResetRegistered();
-    static void StartPlayerDataPull(bool firstStart);
     void AfterFill(float seconds, const char* name, std::function<void()> next);
     void FillTo(float amount, float seconds, float delay, const char* name,
                 std::function<void()> next);

@@ -1,15 +1,16 @@
 #include "screens/play/PlayGameView.h"
 
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Text.h"
+#include "screens/guide/GuideViewController.h"
 #include "screens/home/ScreenTexts.h"
 #include "screens/play/PlayGameViewController.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/ShellServices.h"
+#include "services/ads/BannerSpace.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameInfoHolder.h"
@@ -28,10 +29,12 @@ void PlayGameView::Start() {
         hub->onBannerADAboutToShow.Add(this, [this] { handleBannerAdLayout(); });
         hub->testOnAdHeightChange.Add(this, [this] { test_ADHeight_change(); });
     }
-    ScreenEvents::onGuideViewPresent.Add(this,
-                                         [this](const std::string& t) { OnGuideViewPresent(t); });
-    ScreenEvents::onGuideViewDismiss.Add(this,
-                                         [this](const std::string& t) { OnGuideViewDismiss(t); });
+    if (GuideViewController* guides = GuideViewController::Instance) {
+        guides->onGuideViewPresent.Add(this,
+                                       [this](const std::string& t) { OnGuideViewPresent(t); });
+        guides->onGuideViewDismiss.Add(this,
+                                       [this](const std::string& t) { OnGuideViewDismiss(t); });
+    }
     if (GameEventController* hub = GameEventController::Instance) {
         hub->onWordCollectCompleted.Add(this, [this] { disableButtonOnGameComplete(); });
     }
@@ -52,18 +55,16 @@ void PlayGameView::OnDisable() {
 }
 
 void PlayGameView::prepareGameView() {
-    if (BackgroundControl* background = BackgroundControl::Instance) {
-        background->SetBackgrounImage();
-    }
+    if (BackgroundControl* wallpaper = BackgroundControl::Instance) wallpaper->SetBackgrounImage();
     handleBannerAdLayout();
     SetLevelText();
 }
 
 void PlayGameView::handleBannerAdLayout() {
-    const bool banner = ShellServices::BannerDue();
+    const bool banner = banner_space::Shown(world());
     const float ratio = ScaleControl::currentRatio();
     if (engine::Transform* panel = RectOf(GamePanelRect)) {
-        const float y = banner ? 0.5f * ShellServices::BannerHeight() + kPanelMargin : kPanelMargin;
+        const float y = banner ? 0.5f * banner_space::Height(world()) + kPanelMargin : kPanelMargin;
         panel->SetAnchoredPosition({0, y});
     }
     if (engine::Transform* complete = RectOf(completeLayoutRect)) {
@@ -93,7 +94,8 @@ void PlayGameView::LayoutChange(bool square) {
     if (aspect - kTallAspect <= -0.01f) return;
     engine::Transform* panel = RectOf(GamePanelRect);
     if (!panel) return;
-    const float keySize = LetterKeySize ? LetterKeySize() : 0.0f;
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    const float keySize = grid ? grid->KeySize() : 0.0f;
     panel->SetSize({kPanelWidth, square ? kPanelHeight : kPanelHeight + keySize});
 }
 

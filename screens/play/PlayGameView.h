@@ -10,10 +10,10 @@
 // root checks the special offer then) and clears the scene manager's
 // completed-level flag; disabling clears the flag again.
 //
-// Seams: the banner (ShellServices::BannerDue / BannerHeight) and the
-// word-search layout's square-grid event, which calls LayoutChange with the
-// key size from LetterKeySize (empty: 0).
-#include <functional>
+// The banner's space comes from the world's ad services (BannerSpace);
+// LayoutChange (the word-search layout's square-grid event) reads the key
+// size from the world's IWordSearchGrid (none: 0). Guides reach it from the
+// guide presenter (GuideViewController), joined at its Start.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -26,8 +26,6 @@ class PlayGameView : public engine::Component {
     static constexpr float kPanelWidth = 1024;
     static constexpr float kPanelHeight = 1330;
     static constexpr const char* kFirstTutorialGuide = "FirstEnterGame1";
-
-    static inline std::function<float()> LetterKeySize;
 
     engine::ObjectId background;
     engine::ObjectId LevelText;

@@ -1,36 +1,27 @@
 #include "screens/play/PlayGameViewController.h"
 
-#include "board/hub/ScreenHooks.h"
 #include "platform/engine/World.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void PlayGameViewController::Awake() {
     SingleInstance<PlayGameViewController>::Awake();
-    ScreenHooks::EnsureResetRegistered();
-    UISceneStateMachine::SetControllerLookup(SceneType::GamePlay,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::GamePlay, this);
+    }
 }
 
 void PlayGameViewController::ViewWillAppear() {
     if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
         manager->ShowBackgroundCanvas();
     }
-    ScreenCanvasFade::SetActive(world(), CanvasObject, true);
-    fade_.FadeTo(*this, ViewCanvasGroup, 1, fadeInDuration, 0,
-                 [this] { ScreenCanvasFade::SetSortingOrder(world(), canvas, 1); });
+    FadeIn(*this, 0);
     onViewWillAppear.Raise();
-    ScreenEvents::onViewWillAppear.Raise();
 }
 
 void PlayGameViewController::ViewWillDisappear() {
-    fade_.FadeTo(*this, ViewCanvasGroup, 0, fadeOutDuration, 0, [this] {
-        ScreenCanvasFade::SetSortingOrder(world(), canvas, 0);
-        ScreenCanvasFade::SetActive(world(), CanvasObject, false);
-    });
+    FadeOut(*this);
     onViewWillDisAppear.Raise();
-    ScreenEvents::onViewWillDisAppear.Raise();
 }
 
 void PlayGameViewController::OnDictionaryBtnTap() {
@@ -48,20 +39,16 @@ void PlayGameViewController::BonusView() {
 
 void PlayGameViewController::Shuffle() {
     handleShuffleEvent.Raise();
-    ScreenEvents::handleShuffleEvent.Raise();
 }
 
 void PlayGameViewController::Hint() {
     handleHintEvent.Raise();
-    ScreenEvents::handleHintEvent.Raise();
 }
 
 void PlayGameViewController::Fan() {
     handleFanEvent.Raise();
-    ScreenEvents::handleFanEvent.Raise();
 }
 
 void PlayGameViewController::SelectNewLetter() {
     selectNewLetter.Raise();
-    ScreenEvents::SelectNewLetter();
 }

@@ -5,34 +5,23 @@
 // onViewWillAppear as the fade starts; disappearing fades it out (then order
 // 0 and the screen switched off) and raises onViewWillDisAppear.
 //
-// Every event of this hub is passed on to the board's copy of it
-// (ScreenEvents, board/hub/ScreenHooks.h) right after its own listeners ran,
-// so the board hears the play screen without knowing this layer.
+// The board hears these events through ScreenNotifications: the scene wiring
+// subscribes its listeners after the play screen's own (kAfterScreen).
 #include "platform/engine/Event.h"
-#include "platform/engine/ObjectId.h"
-#include "screens/home/ScreenCanvasFade.h"
 #include "screens/shell/ButtonInterfaces.h"
-#include "screens/shell/IViewControllerDelegate.h"
+#include "screens/shell/FadingScreen.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 class PlayGameViewController : public SingleInstance<PlayGameViewController>,
-                               public IViewControllerDelegate,
+                               public FadingScreen,
                                public IDic,
                                public IBonusWords {
   public:
-    engine::Event<> onViewWillAppear;
-    engine::Event<> onViewWillDisAppear;
     engine::Event<> handleBonusViewEvent;
     engine::Event<> handleShuffleEvent;
     engine::Event<> handleHintEvent;
     engine::Event<> handleFanEvent;
     engine::Event<> selectNewLetter;
-
-    engine::ObjectId ViewCanvasGroup;
-    engine::ObjectId CanvasObject;
-    engine::ObjectId canvas;
-    float fadeOutDuration = 0.5f;
-    float fadeInDuration = 0.5f;
 
     void Awake() override;
 
@@ -46,7 +35,4 @@ class PlayGameViewController : public SingleInstance<PlayGameViewController>,
     void Hint();
     void Fan();
     void SelectNewLetter();
-
-  private:
-    ScreenCanvasFade fade_;
 };

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "board/hub/ScreenHooks.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "screens/guide/GuideViewController.h"
+#include "screens/popups/IAPViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/ButtonInterfaces.h"
-#include "screens/shell/ShellServices.h"
 #include "screens/shell/UISceneStateMachine.h"
+#include "services/ads/BannerSpace.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/SoundManager.h"
 #include "state/coins/CoinFlight.h"
@@ -42,8 +44,9 @@ Interface* As(UISceneStateMachine* state) {
 
 void UIViewController::Awake() {
     SingleInstance<UIViewController>::Awake();
-    ShellServices::EnsureResetRegistered();
-    ScreenHooks::EnsureResetRegistered();
+    static const bool registered = engine::ResetRegistry::Add(
+        "IAPViewController", [] { IAPViewController::showNormalView = true; });
+    (void)registered;
     SetButtonArray();
     if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
         manager->onPresentingSceneChange.Add(this, [this](SceneType source, SceneType destination) {
@@ -54,14 +57,6 @@ void UIViewController::Awake() {
             "UIViewController: no ApplicationSceneManager yet; the heads-up "
             "buttons will not follow the screens");
     }
-    ScreenHooks::ShowIAPViewOnCoinNotEnough = [] {
-        if (Instance) Instance->ShowIAPViewOnCoinNotEnough();
-    };
-    ScreenHooks::disableButtonOnGameComplete = [] {
-        if (Instance) Instance->disableButtonOnGameComplete();
-    };
-    onPopupViewOnScreen.Add(this, [] { ScreenEvents::onPopupViewOnScreen.Raise(); });
-    onPopupViewClear.Add(this, [] { ScreenEvents::onPopupViewClear.Raise(); });
 }
 
 void UIViewController::Start() {
@@ -71,28 +66,22 @@ void UIViewController::Start() {
         hub->onBannerADAboutToShow.Add(this, [this] { handleBannerAdLayout(); });
     }
     StartCoroutine(WaitForConfigThenLayoutBanner());
-    auto& present = ScreenEvents::onGuideViewPresent;
-    auto& dismiss = ScreenEvents::onGuideViewDismiss;
-    present.Add(this, [this](const std::string& t) { OnShuffleHintGuideViewPresent(t); });
-    dismiss.Add(this, [this](const std::string& t) { OnShuffleHintGuideViewDismiss(t); });
-    present.Add(this, [this](const std::string& t) { OnHintGuideViewPresent(t); });
-    dismiss.Add(this, [this](const std::string& t) { OnHintGuideViewDismiss(t); });
-    present.Add(this, [this](const std::string& t) { OnFanGuideViewPresent(t); });
-    dismiss.Add(this, [this](const std::string& t) { OnFanGuideViewDismiss(t); });
-    present.Add(this, [this](const std::string& t) { onGuideViewPresent(t); });
-    dismiss.Add(this, [this](const std::string& t) { onGuideViewDismiss(t); });
+    if (GuideViewController* guides = GuideViewController::Instance) {
+        auto& present = guides->onGuideViewPresent;
+        auto& dismiss = guides->onGuideViewDismiss;
+        present.Add(this, [this](const std::string& t) { OnShuffleHintGuideViewPresent(t); });
+        dismiss.Add(this, [this](const std::string& t) { OnShuffleHintGuideViewDismiss(t); });
+        present.Add(this, [this](const std::string& t) { OnHintGuideViewPresent(t); });
+        dismiss.Add(this, [this](const std::string& t) { OnHintGuideViewDismiss(t); });
+        present.Add(this, [this](const std::string& t) { OnFanGuideViewPresent(t); });
+        dismiss.Add(this, [this](const std::string& t) { OnFanGuideViewDismiss(t); });
+        present.Add(this, [this](const std::string& t) { onGuideViewPresent(t); });
+        dismiss.Add(this, [this](const std::string& t) { onGuideViewDismiss(t); });
+    }
     layoutBottomViewRect();
     if (GUIEventHandler* hub = GUIEventHandler::Instance) {
         hub->testOnAdHeightChange.Add(this, [this] { test_ADHeight_change(); });
     }
-}
-
-void UIViewController::OnDestroy() {
-    if (Instance == this) {
-        ScreenHooks::ShowIAPViewOnCoinNotEnough = nullptr;
-        ScreenHooks::disableButtonOnGameComplete = nullptr;
-    }
-    SingleInstance<UIViewController>::OnDestroy();
 }
 
 engine::Routine UIViewController::WaitForConfigThenLayoutBanner() {
@@ -134,7 +123,7 @@ void UIViewController::OpenSettingPage() {
 
 void UIViewController::OpenIAP() {
     if (!buttonCanResponse) return;
-    if (ShellServices::SetShopShowNormalView) ShellServices::SetShopShowNormalView(true);
+    IAPViewController::showNormalView = true;
     ActivateIfSet(IAPPage);
 }
 
@@ -186,7 +175,7 @@ void UIViewController::DisplayRateView() {
 }
 
 void UIViewController::ShowIAPViewOnCoinNotEnough() {
-    if (ShellServices::SetShopShowNormalView) ShellServices::SetShopShowNormalView(false);
+    IAPViewController::showNormalView = false;
     ActivateIfSet(IAPPage);
 }
 
@@ -267,10 +256,10 @@ void UIViewController::layoutBottomViewRect() {
     engine::Transform* rect = panel->transform();
     const float h = rect->rect().height;
     const float r = ScaleControl::currentRatio();
-    const bool bannerDue = ShellServices::BannerDue();
+    const bool bannerDue = banner_space::Shown(world());
     float height = h;
     if (r < 1) {
-        const float banner = bannerDue ? ShellServices::BannerHeight() : 0;
+        const float banner = bannerDue ? banner_space::Height(world()) : 0;
         height = (r * kDesignHeight - kTopBarHeight - banner) * kBottomPanelFactor;
     } else if (!bannerDue) {
         height = h * r;
@@ -282,8 +271,8 @@ void UIViewController::handleBannerAdLayout() {
     layoutBottomViewRect();
     engine::GameObject* panel = world().Get(BottomViewRect);
     if (!panel) return;
-    const bool bannerDue = ShellServices::BannerDue();
-    const float y = bannerDue ? ShellServices::BannerHeight() - kBannerOffset : 0;
+    const bool bannerDue = banner_space::Shown(world());
+    const float y = bannerDue ? banner_space::Height(world()) - kBannerOffset : 0;
     panel->transform()->SetAnchoredPosition({0, y});
 }
 

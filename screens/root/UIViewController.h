@@ -2,7 +2,7 @@
 // The root of the interface in the main scene. It owns:
 // - the popup stack: popups register while shown; the back key closes the top
 //   one first; onPopupViewOnScreen / onPopupViewClear tell whether a popup is
-//   on screen (also passed on to the board through ScreenEvents). Listeners
+//   on screen (the board hears them through ScreenNotifications). Listeners
 //   must accept these events more than once per close;
 // - the heads-up buttons, which enter and leave as the presented SceneType
 //   changes (ButtonIndexArrayForScene);
@@ -14,7 +14,11 @@
 //   offer), in UIViewControllerLaunch.cpp.
 //
 // It subscribes to the scene manager when it is created, so the scene manager
-// must exist by then. Scene references are object ids, set by the scene; an
+// must exist by then, and to the guide presenter (GuideViewController) at its
+// Start. The in-level hub's failed tools (ShowIAPViewOnCoinNotEnough) and
+// last word (disableButtonOnGameComplete) reach it through the scene wiring
+// (screens/scenes/SceneWiring.h). The banner's space comes from the world's
+// ad services (services/ads/BannerSpace.h). Scene references are object ids, set by the scene; an
 // unset or destroyed reference makes its handler do nothing.
 #include <functional>
 #include <string>
@@ -74,7 +78,6 @@ class UIViewController : public SingleInstance<UIViewController> {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // --- popup stack ---------------------------------------------------------------------------
     void PushViewToPresendingStack(engine::GameObject* obj);

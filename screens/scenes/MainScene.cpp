@@ -6,8 +6,10 @@
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
+#include "screens/guide/GuideViewController.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/SceneWiring.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "state/analytics/FlurryManager.h"
@@ -40,8 +42,8 @@ void BuildServices(engine::World& world, Built& built) {
     services->AddComponent<FlurryManager>();
 
     engine::GameObject* level = world.CreateGameObject("Level");
-    level->AddComponent<GameEventController>();
-    level->AddComponent<GameController>();
+    built.hub = level->AddComponent<GameEventController>();
+    built.gameController = level->AddComponent<GameController>();
     level->AddComponent<PickupedLetterHandler>();
     level->AddComponent<LineColor>();
 
@@ -51,6 +53,7 @@ void BuildServices(engine::World& world, Built& built) {
 void BuildShell(engine::World& world, Built& built) {
     built.manager = world.CreateGameObject("SceneManager")->AddComponent<ApplicationSceneManager>();
     world.CreateGameObject("ApplicationController")->AddComponent<ApplicationController>();
+    built.guides = world.CreateGameObject("Guide")->AddComponent<GuideViewController>();
     built.root = world.CreateGameObject("UIRoot")->AddComponent<UIViewController>();
     built.controllers = world.CreateGameObject("Controllers");
 }
@@ -72,6 +75,8 @@ void BuildMainScene(engine::World& world) {
     built.manager->SceneObjects = {built.home->id(), built.play->id(), built.complete->id(),
                                    built.levelSelect->id(), built.chapterSelect->id()};
     built.manager->BackgroundCanvas = built.background->id();
+    ListenToScreens(world, NotificationsOf(built.playController, built.root, built.guides));
+    ScreensHearBoard(built.hub, built.gameController, built.root, built.manager);
     world.EndBatch();
     BackgroundControl::RememberPlayLanguage();
 }

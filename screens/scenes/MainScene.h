@@ -3,10 +3,13 @@
 //
 // Creation order (Awake order) matters: the services first (the level list
 // before the interface texts), then the scene manager before the interface
-// root, which subscribes to it; the screen controllers before the scene
-// manager's first frame, which enters the home state. Right after the
-// objects are created, BackgroundControl::RememberPlayLanguage() runs once,
-// before any saved board can be restored.
+// root, which subscribes to it; the guide presenter before the interface
+// root and the play view, which subscribe to it at their Start; the screen
+// controllers before the scene manager's first frame, which enters the home
+// state. Once every object exists the board and the screens are wired to each
+// other (SceneWiring.h). Right after the objects are created,
+// BackgroundControl::RememberPlayLanguage() runs once, before any saved board
+// can be restored.
 //
 // Stable object names for tests and eyes: "Home/PlayBtn", "Home/LevelText",
 // "Play/Title", "Play/GamePanel/Board", "Play/FanBtn", "Play/ChapterBtn",

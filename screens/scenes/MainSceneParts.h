@@ -1,22 +1,31 @@
 #pragma once
 // The pieces of the main scene, built in this order by BuildMainScene: the
 // services, the scene manager and shell, the screens, the heads-up buttons
-// and the popups. Each piece records the objects that later pieces wire.
+// and the popups. Each piece records the objects that later pieces wire, and
+// the scene wiring (SceneWiring.h) joins the board and the screens at the end.
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 
 class ApplicationSceneManager;
 class BackgroundControl;
+class GameController;
+class GameEventController;
+class GuideViewController;
 class NextBtn;
+class PlayGameViewController;
 class UIViewController;
 
 namespace screens::main_scene {
 
 struct Built {
     BackgroundControl* backgroundControl = nullptr;
+    GameEventController* hub = nullptr;
+    GameController* gameController = nullptr;
     ApplicationSceneManager* manager = nullptr;
+    GuideViewController* guides = nullptr;
     UIViewController* root = nullptr;
+    PlayGameViewController* playController = nullptr;
     engine::GameObject* controllers = nullptr;  // holder of the screen controllers
     engine::GameObject* background = nullptr;   // the background canvas
     engine::GameObject* home = nullptr;

@@ -69,18 +69,10 @@ void BuildBackground(engine::World& world, Built& built) {
     engine::GameObject* background = scene_kit::RootCanvas(world, "Background", -1);
     background->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
     engine::GameObject* wallpaper = scene_kit::Fill(background, "Wallpaper");
-    engine::ui::Image* image = scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
+    scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
     background->SetActive(false);
     built.background = background;
-    const uint64_t serial = image->serial();
-    built.backgroundControl->backgroundImage = [serial](const engine::Color& tint,
-                                                        const std::string& spritePath) {
-        engine::World* w = engine::World::Current();
-        auto* wallpaperImage = w ? w->ResolveComponent<engine::ui::Image>(serial) : nullptr;
-        if (!wallpaperImage) return;
-        wallpaperImage->color = tint;
-        wallpaperImage->SetSpritePath(spritePath);
-    };
+    built.backgroundControl->backgroundImage = wallpaper->id();
 }
 
 void BuildHome(engine::World& world, Built& built) {
@@ -173,6 +165,7 @@ void BuildPlay(engine::World& world, Built& built) {
                       [view] { view->SelectChapter(); });
     auto* controller = built.controllers->AddComponent<PlayGameViewController>();
     BindCanvas(controller, play);
+    built.playController = controller;
     // Its click goes to the interface root (BuildHud).
     engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 1}, {-40, -440}, {200, 100},
                                                 kAccent, "FAN", nullptr, nullptr);

@@ -5,12 +5,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/ButtonInterfaces.h"
-#include "screens/shell/ShellServices.h"
+#include "services/ads/IAdPolicy.h"
+#include "services/reminders/IReminders.h"
 #include "state/config/GameConfig.h"
 
 void ApplicationController::Awake() {
@@ -18,7 +20,6 @@ void ApplicationController::Awake() {
     static const bool registered =
         engine::ResetRegistry::Add("ApplicationController", [] { AboutToQuit = false; });
     (void)registered;
-    ShellServices::EnsureResetRegistered();
 }
 
 void ApplicationController::Start() {
@@ -64,24 +65,26 @@ void ApplicationController::onPresentingSceneChangeAction(SceneType, SceneType) 
 }
 
 void ApplicationController::OnApplicationPause(bool paused) {
+    IReminders* reminders = world().Find<IReminders>();
+    IAdPolicy* ads = world().Find<IAdPolicy>();
     if (paused) {
         onApplicationPauseAction.Raise();
-        if (GameConfig::Instance && GameConfig::Instance->Ready) {
-            ShellServices::Call(ShellServices::SendNotice);
+        if (reminders && GameConfig::Instance && GameConfig::Instance->Ready) {
+            reminders->SendNotice();
         }
         return;
     }
-    ShellServices::Call(ShellServices::CancelNotification);
+    if (reminders) reminders->CancelNotification();
     if (applicationPauseByAd) {
         engine::Log::Info("PauseAd:true");
         applicationPauseByAd = false;
     } else {
         engine::Log::Info("PauseAd:false");
         engine::Log::Info("PauseAd:" + std::to_string(pauseCnt));
-        if (pauseCnt >= 1) ShellServices::Call(ShellServices::TryShowPauseAD);
+        if (pauseCnt >= 1 && ads) ads->TryShowPauseAD();
     }
     ++pauseCnt;
-    ShellServices::Call(ShellServices::ResetBannerPosition);
+    if (ads) ads->ResetBannerPosition();
 }
 
 void ApplicationController::OnApplicationQuit() {

@@ -1,6 +1,5 @@
 #include "screens/shell/ApplicationSceneManager.h"
 
-#include "board/hub/ScreenHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
@@ -11,11 +10,12 @@
 #include "screens/shell/IAPStateMachine.h"
 #include "screens/shell/LevelStateMachine.h"
 #include "screens/shell/PlayStateMachine.h"
-#include "screens/shell/ShellServices.h"
+#include "services/ads/IAdService.h"
 #include "state/app/SoundManager.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
+#include "state/sync/IPlayerDataSync.h"
 #include "toolkit/views/FadeTweens.h"
 
 void ApplicationSceneManager::Awake() {
@@ -23,39 +23,15 @@ void ApplicationSceneManager::Awake() {
     static const bool registered =
         engine::ResetRegistry::Add("ApplicationSceneManager", [] { inGameFlag = false; });
     (void)registered;
-    ShellServices::EnsureResetRegistered();
     world().DontDestroyOnLoad(gameObject());
-    InstallBoardHooks();
 }
 
 void ApplicationSceneManager::Start() {
     SwitchToHomeScene();
 }
 
-void ApplicationSceneManager::OnDestroy() {
-    if (Instance == this) {
-        ScreenHooks::OnLevelCompleted = nullptr;
-        ScreenHooks::SwitchToCompleteGameScene = nullptr;
-        ScreenHooks::OnWordAnimPlaying = nullptr;
-        ScreenHooks::OnWordAnimStop = nullptr;
-    }
-    SingleInstance<ApplicationSceneManager>::OnDestroy();
-}
-
-void ApplicationSceneManager::InstallBoardHooks() {
-    ScreenHooks::EnsureResetRegistered();
-    ScreenHooks::OnLevelCompleted = [] {
-        if (Instance) Instance->OnLevelCompleted();
-    };
-    ScreenHooks::SwitchToCompleteGameScene = [] {
-        if (Instance) Instance->SwitchToCompleteGameScene();
-    };
-    ScreenHooks::OnWordAnimPlaying = [] {
-        if (Instance) Instance->OnWordAnimPlaying();
-    };
-    ScreenHooks::OnWordAnimStop = [] {
-        if (Instance) Instance->OnWordAnimStop();
-    };
+void ApplicationSceneManager::HideVideoButton() {
+    if (IAdService* ads = world().Find<IAdService>()) ads->hideVideoBtn();
 }
 
 // --- switch requests ----------------------------------------------------------
@@ -63,7 +39,7 @@ void ApplicationSceneManager::InstallBoardHooks() {
 void ApplicationSceneManager::SwitchToHomeScene() {
     SetPresentingSceneFSM(HomeFSM());
     inGameFlag = false;
-    ShellServices::Call(ShellServices::hideVideoBtn);
+    HideVideoButton();
 }
 
 void ApplicationSceneManager::SwitchToPlayGameScene() {
@@ -77,26 +53,26 @@ void ApplicationSceneManager::SwitchToPlayGameScene() {
     SetPresentingSceneFSM(PlayFSM());
     inGameFlag = true;
     FillCoinManagerReferences();
-    if (ShellServices::SynchronizeData) ShellServices::SynchronizeData();
+    if (IPlayerDataSync* sync = world().Find<IPlayerDataSync>()) sync->SynchronizeData();
 }
 
 void ApplicationSceneManager::SwitchToCompleteGameScene() {
     SetPresentingSceneFSM(CompleteGameFSM());
     inGameFlag = false;
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect("gamewin");
-    ShellServices::Call(ShellServices::hideVideoBtn);
+    HideVideoButton();
 }
 
 void ApplicationSceneManager::SwitchToSelectChapterScene() {
     SetPresentingSceneFSM(ChapterFSM());
     inGameFlag = false;
-    ShellServices::Call(ShellServices::hideVideoBtn);
+    HideVideoButton();
 }
 
 void ApplicationSceneManager::SwitchToSelectLevelScene() {
     SetPresentingSceneFSM(LevelFSM());
     inGameFlag = false;
-    ShellServices::Call(ShellServices::hideVideoBtn);
+    HideVideoButton();
 }
 
 void ApplicationSceneManager::FillCoinManagerReferences() {
@@ -189,9 +165,11 @@ UISceneStateMachine* ApplicationSceneManager::LazyState(SceneType type) {
     auto& slot = states_[SceneIndex(type)];
     if (!slot) {
         slot = std::make_unique<State>();
+        slot->BindViewController(PublishedController(type));
         if (!slot->viewController()) {
+            // Its controller publishes itself when its screen first comes on.
             ActivateSceneObject(type);
-            slot->BindPublishedController();
+            slot->BindViewController(PublishedController(type));
         }
     }
     return slot.get();
@@ -221,6 +199,19 @@ UISceneStateMachine* ApplicationSceneManager::IapFSM() {
     auto& slot = states_[SceneIndex(SceneType::IAP)];
     if (!slot) slot = std::make_unique<IAPStateMachine>();
     return slot.get();
+}
+
+void ApplicationSceneManager::PublishController(SceneType type,
+                                                IViewControllerDelegate* controller) {
+    auto* component = dynamic_cast<engine::Component*>(controller);
+    controllers_[SceneIndex(type)] = {component ? controller : nullptr,
+                                      component ? component->serial() : 0};
+}
+
+IViewControllerDelegate* ApplicationSceneManager::PublishedController(SceneType type) const {
+    const Published& published = controllers_[SceneIndex(type)];
+    if (!published.controller || !world().FindComponentBySerial(published.serial)) return nullptr;
+    return published.controller;
 }
 
 // --- background canvas ----------------------------------------------------------------

@@ -12,7 +12,9 @@
 // after kWordAnimTimeout, so no lock can hold the screens for good.
 //
 // Before the first frame the home state is entered (Undefined -> Home). The
-// board reaches the level and animation hooks through ScreenHooks.
+// board's level end and word animations reach OnLevelCompleted,
+// SwitchToCompleteGameScene, OnWordAnimPlaying and OnWordAnimStop through the
+// events that the scene wiring subscribes (screens/scenes/SceneWiring.h).
 #include <array>
 #include <memory>
 #include <vector>
@@ -47,13 +49,18 @@ class ApplicationSceneManager : public SingleInstance<ApplicationSceneManager> {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void SwitchToHomeScene();
     void SwitchToPlayGameScene();
     void SwitchToCompleteGameScene();
     void SwitchToSelectChapterScene();
     void SwitchToSelectLevelScene();
+
+    // The screen controller of a state type: each controller publishes itself
+    // here when it is created (the latest one counts); a destroyed one is
+    // missing. A state binds it when the state is first made.
+    void PublishController(SceneType type, IViewControllerDelegate* controller);
+    IViewControllerDelegate* PublishedController(SceneType type) const;
 
     UISceneStateMachine* PresentingSceneFSM() const { return _currentFSM; }
     void SetPresentingSceneFSM(UISceneStateMachine* value);
@@ -82,10 +89,15 @@ class ApplicationSceneManager : public SingleInstance<ApplicationSceneManager> {
     template <class State>
     UISceneStateMachine* LazyState(SceneType type);
     void FillCoinManagerReferences();
-    void InstallBoardHooks();
+    void HideVideoButton();
     void TryPendingSwitch();
 
     UISceneStateMachine* _currentFSM = nullptr;
     std::array<std::unique_ptr<UISceneStateMachine>, kSceneTypeCount> states_{};
+    struct Published {
+        IViewControllerDelegate* controller = nullptr;
+        uint64_t serial = 0;  // the controller's component
+    };
+    std::array<Published, kSceneTypeCount> controllers_{};
     UISceneStateMachine* pendingFSM_ = nullptr;
 };

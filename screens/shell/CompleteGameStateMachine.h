@@ -7,9 +7,7 @@
 
 class CompleteGameStateMachine : public UISceneStateMachine, public IDic, public IBack {
   public:
-    CompleteGameStateMachine()
-        : UISceneStateMachine(SceneType::GameComplete,
-                              PublishedController(SceneType::GameComplete)) {}
+    CompleteGameStateMachine() : UISceneStateMachine(SceneType::GameComplete, nullptr) {}
 
     void OnDictionaryBtnTap() override {
         if (auto* dic = dynamic_cast<IDic*>(viewController())) dic->OnDictionaryBtnTap();

@@ -6,8 +6,7 @@
 
 class HomeStateMachine : public UISceneStateMachine, public IInvite, public IBack {
   public:
-    HomeStateMachine()
-        : UISceneStateMachine(SceneType::Home, PublishedController(SceneType::Home)) {}
+    HomeStateMachine() : UISceneStateMachine(SceneType::Home, nullptr) {}
 
     void OnInviteBtnTap() override {}
     void OnBackBtnTap() override;

@@ -1,9 +1,10 @@
 #include "screens/shell/PlayStateMachine.h"
 
-#include "board/hub/ScreenHooks.h"
+#include "platform/engine/World.h"
+#include "screens/play/PlayGameViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/IViewControllerDelegate.h"
-#include "screens/shell/ShellServices.h"
+#include "services/ads/IAdService.h"
 
 void PlayStateMachine::OnBackBtnTap() {
     if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
@@ -20,17 +21,18 @@ void PlayStateMachine::OnBonusWordBtnTap() {
 }
 
 void PlayStateMachine::OnHintBtnTap() {
-    ScreenEvents::handleHintEvent.Raise();
+    if (PlayGameViewController* play = PlayGameViewController::Instance) play->Hint();
 }
 
 void PlayStateMachine::OnShuffleBtnTap() {
-    ScreenEvents::handleShuffleEvent.Raise();
+    if (PlayGameViewController* play = PlayGameViewController::Instance) play->Shuffle();
 }
 
 void PlayStateMachine::OnFanBtnTap() {
-    ScreenEvents::handleFanEvent.Raise();
+    if (PlayGameViewController* play = PlayGameViewController::Instance) play->Fan();
 }
 
 void PlayStateMachine::OnVideoBtnTap() {
-    ShellServices::Call(ShellServices::showRewardAd);
+    engine::World* world = engine::World::Current();
+    if (IAdService* ads = world ? world->Find<IAdService>() : nullptr) ads->showRewardAd();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The play state: back goes home; the tool buttons become the play screen's
-// tool events, which the board handles; dictionary and bonus-word taps go to
-// the play screen's controller.
+// The play state: back goes home; the tool buttons raise the play screen's
+// tool events (PlayGameViewController), which the board hears; dictionary
+// and bonus-word taps go to the play screen's controller; the video button
+// asks the ad manager (IAdService) for a rewarded video.
 #include "screens/shell/ButtonInterfaces.h"
 #include "screens/shell/UISceneStateMachine.h"
 
@@ -14,8 +15,7 @@ class PlayStateMachine : public UISceneStateMachine,
                          public IVideo,
                          public IFan {
   public:
-    PlayStateMachine()
-        : UISceneStateMachine(SceneType::GamePlay, PublishedController(SceneType::GamePlay)) {}
+    PlayStateMachine() : UISceneStateMachine(SceneType::GamePlay, nullptr) {}
 
     void OnBackBtnTap() override;
     void OnDictionaryBtnTap() override;

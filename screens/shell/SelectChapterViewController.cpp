@@ -2,26 +2,27 @@
 
 #include "platform/engine/World.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void SelectChapterViewController::Awake() {
     SingleInstance<SelectChapterViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::ChapterSelect,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::ChapterSelect, this);
+    }
     Invoke("HideChapterSelectCanvas", kHideCanvasDelay, [this] { HideChapterSelectCanvas(); });
 }
 
 void SelectChapterViewController::ViewWillAppear() {
     if (ApplicationSceneManager::Instance)
         ApplicationSceneManager::Instance->HideBackgroundCanvas();
-    FadeInCanvasGroup(*this, kAppearDelay);
+    FadeIn(*this, kAppearDelay);
+    onViewWillAppear.Raise();
 }
 
 void SelectChapterViewController::ViewWillDisappear() {
-    FadeOutCanvasGroup(*this);
+    FadeOut(*this);
+    onViewWillDisAppear.Raise();
 }
 
 void SelectChapterViewController::HideChapterSelectCanvas() {
-    if (isShown()) return;
-    if (engine::GameObject* object = world().Get(CanvasObject)) object->SetActive(false);
+    if (!isShown()) SetScreenActive(*this, false);
 }

@@ -1,20 +1,22 @@
 #include "screens/shell/SelectLevelViewController.h"
 
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/shell/UISceneStateMachine.h"
 
 void SelectLevelViewController::Awake() {
     SingleInstance<SelectLevelViewController>::Awake();
-    UISceneStateMachine::SetControllerLookup(SceneType::LevelSelect,
-                                             []() -> IViewControllerDelegate* { return Instance; });
+    if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) {
+        manager->PublishController(SceneType::LevelSelect, this);
+    }
 }
 
 void SelectLevelViewController::ViewWillAppear() {
     if (ApplicationSceneManager::Instance)
         ApplicationSceneManager::Instance->ShowBackgroundCanvas();
-    FadeInCanvasGroup(*this, 0);
+    FadeIn(*this, 0);
+    onViewWillAppear.Raise();
 }
 
 void SelectLevelViewController::ViewWillDisappear() {
-    FadeOutCanvasGroup(*this);
+    FadeOut(*this);
+    onViewWillDisAppear.Raise();
 }

@@ -2,29 +2,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
 #include "screens/shell/IViewControllerDelegate.h"
 
-UISceneStateMachine::UISceneStateMachine(SceneType type, IViewControllerDelegate* controller)
-    : type(type) {
+UISceneStateMachine::UISceneStateMachine(SceneType sceneType, IViewControllerDelegate* controller)
+    : type(sceneType) {
     BindViewController(controller);
-}
-
-void UISceneStateMachine::EnsureResetRegistered() {
-    static const bool registered =
-        engine::ResetRegistry::Add("UISceneStateMachine", [] { lookups_ = {}; });
-    (void)registered;
-}
-
-void UISceneStateMachine::SetControllerLookup(SceneType type, Lookup lookup) {
-    EnsureResetRegistered();
-    lookups_[SceneIndex(type)] = std::move(lookup);
-}
-
-IViewControllerDelegate* UISceneStateMachine::PublishedController(SceneType type) {
-    const Lookup& lookup = lookups_[SceneIndex(type)];
-    return lookup ? lookup() : nullptr;
 }
 
 void UISceneStateMachine::BindViewController(IViewControllerDelegate* controller) {

@@ -10,7 +10,7 @@ class Coordinate2D {
     int y = 0;
 
     constexpr Coordinate2D() = default;
-    constexpr Coordinate2D(int x, int y) : x(x), y(y) {}
+    constexpr Coordinate2D(int atX, int atY) : x(atX), y(atY) {}
 
     void Set(int nx, int ny) {
         x = nx;

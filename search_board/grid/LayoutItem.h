@@ -1,8 +1,7 @@
 #pragma once
 // One cell of the word-search generator's grid: the letter written into it
 // (0 = empty), how many times a letter was written (a crossing writes twice),
-// and the cell's placement weight. The generator names it
-// LetterLayout::LayoutItem.
+// and the cell's placement weight.
 #include <cstdint>
 
 class LayoutItem {

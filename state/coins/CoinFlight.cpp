@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "platform/engine/Random.h"
-#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
+#include "state/coins/ICoinSounds.h"
 #include "toolkit/curves/GUIBezierPathTool.h"
 #include "toolkit/views/FadeTweens.h"
 
@@ -20,8 +20,9 @@ using engine::Vector3;
 
 namespace {
 
-void CallSound(const std::function<void(float)>& hook, float delay) {
-    if (hook) hook(delay);
+ICoinSounds* CoinSounds() {
+    engine::World* world = engine::World::Current();
+    return world ? world->Find<ICoinSounds>() : nullptr;
 }
 
 engine::ui::Graphic* CoinImage(GameObject* coin) {
@@ -67,14 +68,6 @@ CoinFlightSettings CoinFlightSettings::Reference(float seconds) {
     return s;
 }
 
-void CoinFlight::RegisterReset() {
-    static const bool registered = engine::ResetRegistry::Add("CoinFlight", [] {
-        PlayCoinSound = nullptr;
-        PlayCoinDoneSound = nullptr;
-    });
-    (void)registered;
-}
-
 Vector3 CoinFlight::ControlPoint(Vector3 start, Vector3 end, CoinCurveShape shape, float fraction) {
     const Vector3 middle = Vector3::Lerp(start, end, 0.5f);
     if (shape == CoinCurveShape::RaisedMidpoint) {
@@ -85,7 +78,6 @@ Vector3 CoinFlight::ControlPoint(Vector3 start, Vector3 end, CoinCurveShape shap
 }
 
 std::vector<GameObject*> CoinFlight::Play(const CoinFlightSettings& s) {
-    RegisterReset();
     std::vector<GameObject*> coins;
     if (!s.parent || !s.target || s.coinTemplate.empty() || s.coinCount <= 0) return coins;
     engine::World& world = engine::World::Get();
@@ -113,14 +105,16 @@ std::vector<GameObject*> CoinFlight::Play(const CoinFlightSettings& s) {
             move.Append(engine::tw::DOMove(t, p, step));
         move.AppendCallback([coinId, i, remaining, arrivedAll, arrived = s.onCoinArrived,
                              destroyDelay = s.destroyDelay] {
-            CallSound(PlayCoinDoneSound, 0);
+            if (ICoinSounds* sounds = CoinSounds()) sounds->PlayCoinDoneSound(0);
             if (arrived) arrived(i);
             engine::World& w = engine::World::Get();
             if (GameObject* c = w.Get(coinId)) w.Destroy(c, destroyDelay);
             if (--*remaining == 0 && *arrivedAll) (*arrivedAll)();
         });
         move.SetDelay(delay);
-        CallSound(PlayCoinSound, static_cast<float>(i) * s.soundStagger);
+        if (ICoinSounds* sounds = CoinSounds()) {
+            sounds->PlayCoinSound(static_cast<float>(i) * s.soundStagger);
+        }
 
         if (!s.scaleSteps.empty()) {
             StepSequence(coinId, s.scaleSteps, [t](CoinTweenStep st) {

@@ -16,8 +16,7 @@
 // destroyed destroyDelay seconds later; when the last coin has arrived,
 // onFlightArrived runs once.
 //
-// The coin sounds belong to the screens layer: it fills PlayCoinSound and
-// PlayCoinDoneSound (each given the delay in seconds); empty hooks are skipped.
+// The coin sounds come from the world's ICoinSounds service when there is one.
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,9 +67,6 @@ struct CoinFlightSettings {
 
 class CoinFlight {
   public:
-    static inline std::function<void(float delay)> PlayCoinSound;
-    static inline std::function<void(float delay)> PlayCoinDoneSound;
-
     // Starts the flight; returns the coins made (none when a required
     // reference is missing or the template is unknown).
     static std::vector<engine::GameObject*> Play(const CoinFlightSettings& settings);
@@ -78,7 +74,4 @@ class CoinFlight {
     // The curve's control point for a flight from `start` to `end`.
     static engine::Vector3 ControlPoint(engine::Vector3 start, engine::Vector3 end,
                                         CoinCurveShape shape, float fraction);
-
-  private:
-    static void RegisterReset();
 };

@@ -8,14 +8,17 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/net/SecureOrLoopbackUrl.h"
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/NumberText.h"
 #include "state/config/ConfigRequest.h"
 #include "state/config/GameConfigParser.h"
+#include "state/config/ILoadingProgress.h"
 #include "state/config/SavedConfigFile.h"
 #include "state/progress/GameData.h"
+#include "state/sync/IPlayerDataSync.h"
 
 namespace {
 
@@ -35,8 +38,6 @@ ProcessSettings& Settings() {
 
 void ResetStatics() {
     Settings() = {};
-    GameConfig::AddLoadingCompleteFlag = nullptr;
-    GameConfig::PullPlayerData = nullptr;
     GameConfig::LaunchHour = 0;
     GameConfig::TestMode = true;
     GameConfig::bgindex = -1;
@@ -128,8 +129,18 @@ void GameConfig::TryFetchConfigFileOnline(std::function<void()> callback) {
 }
 
 void GameConfig::StartPlayerDataPull() {
-    if (!PullPlayerData) return;
-    PullPlayerData(GameData::GetGameOpenCount() < 2);
+    // The pull's end reaches the counter of the loading screen then present.
+    auto done = [] {
+        engine::World* w = engine::World::Current();
+        ILoadingProgress* loading = w ? w->Find<ILoadingProgress>() : nullptr;
+        if (loading) loading->AddLoadingCompleteFlag(LoadingStep::PlayerData);
+    };
+    IPlayerDataSync* sync = world().Find<IPlayerDataSync>();
+    if (!sync) {
+        done();
+        return;
+    }
+    sync->PullData(GameData::GetGameOpenCount() < 2, std::move(done));
 }
 
 engine::Routine GameConfig::DownloadConfig(std::function<void()> callback) {
@@ -195,7 +206,9 @@ void GameConfig::StarTimeOutCountdown() {
 void GameConfig::AddCompleteFlag() {
     if (counted_) return;
     counted_ = true;
-    if (AddLoadingCompleteFlag) AddLoadingCompleteFlag();
+    if (auto* loading = world().Find<ILoadingProgress>()) {
+        loading->AddLoadingCompleteFlag(LoadingStep::Configuration);
+    }
 }
 
 // --- the parse ----------------------------------------------------------------------

@@ -13,12 +13,13 @@
 // JSON object is passed over. A reply that comes after the time limit is
 // dropped: never written, never parsed.
 //
-// Hooks for the layers above (filled by them; empty hooks are skipped):
-//   AddLoadingCompleteFlag - the loading screen's completion counter; called
-//                            exactly once per fetch, from the download's end
-//                            or the time limit, whichever comes first.
-//   PullPlayerData         - the player-data pull; started beside the download,
-//                            with true on a first start (launch count below 2).
+// World services it reports to (each may be absent):
+//   ILoadingProgress - the loading screen's counter: the fetch reports exactly
+//                      once, from the download's end or the time limit,
+//                      whichever comes first; the player-data pull reports when
+//                      it has ended (at once when there is no sync).
+//   IPlayerDataSync  - the player-data pull, started beside the download, with
+//                      true on a first start (launch count below 2).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,10 +44,6 @@ class GameConfig : public SingleInstance<GameConfig>, public GameConfigValues {
     static constexpr const char* kOnlineFileName = "config_online.json";
     static constexpr const char* kBuiltInResource = "Data/vantle";
     static constexpr const char* kCountryCodeKey = "countryCode";
-
-    // --- hooks of the layers above (see the top of this file) --------------------
-    static inline std::function<void()> AddLoadingCompleteFlag;
-    static inline std::function<void(bool firstStart)> PullPlayerData;
 
     // --- process-wide settings -----------------------------------------------------
     // The host from the command line; wins over the settings key. Empty: none.

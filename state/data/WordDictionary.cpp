@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/ResetRegistry.h"
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/data/SafetyUtils.h"
@@ -12,9 +11,6 @@
 #include "state/progress/GameData.h"
 
 namespace {
-
-const bool kResetRegistered = engine::ResetRegistry::Add(
-    "WordDictionary", [] { WordDictionary::BonusWordRevealHook = nullptr; });
 
 // The interface-text file of the language, or the English one with a warning.
 std::optional<std::string> LoadLanguageText() {
@@ -32,7 +28,6 @@ WordDictionary::~WordDictionary() {
 }
 
 void WordDictionary::Awake() {
-    (void)kResetRegistered;
     SingleInstance<WordDictionary>::Awake();
     bonusWordString.clear();
     specialWordString.clear();
@@ -92,7 +87,7 @@ bool WordDictionary::isNewMatchWord(const std::string& word) const {
 void WordDictionary::AddWord(const std::string& word) {
     playerDiscoveredBonusWord.push_back(word);
     SaveLastResourdBonusWord();
-    if (BonusWordRevealHook) BonusWordRevealHook();
+    onBonusWordReveal.Raise();
 }
 
 void WordDictionary::FetchLastRecordBonusWord() {

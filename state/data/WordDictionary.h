@@ -8,10 +8,9 @@
 // the main thread see no text or every text, never half a set. The worker is
 // joined when the object is destroyed.
 //
-// Hook: BonusWordRevealHook raises the in-level hub's bonus-word-revealed
-// event (AddWord); the board fills it.
+// AddWord raises onBonusWordReveal (the in-level hub passes it on as its own
+// bonus-word-revealed event).
 #include <atomic>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "state/data/PartOfSpeechMeanings.h"
 #include "state/progress/InterfaceTexts.h"
 #include "toolkit/singleton/SingleInstance.h"
@@ -27,7 +27,7 @@ class WordDictionary : public SingleInstance<WordDictionary> {
   public:
     static constexpr const char* kFallbackLanguageFile = "Language/ust";
 
-    static inline std::function<void()> BonusWordRevealHook;
+    engine::Event<> onBonusWordReveal;
 
     std::vector<std::string> playerDiscoveredBonusWord;
     std::string languageString;

@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "platform/device/AndroidLocale.h"
-#include "platform/device/SystemLanguage.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/engine/ResetRegistry.h"
+#include "platform/engine/World.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "state/progress/ConfigAccess.h"
 #include "state/progress/GameData.h"
 #include "toolkit/utils/ColorUtils.h"
@@ -64,21 +65,8 @@ constexpr std::array<Wallpaper, BackgroundControl::MAX_BG_NUM> kWallpapers = {{
     {"09b00d", true}, {"d20e9c", true},  {"ff8700", false}, {"cf50ff", true},  {"06cec2", false},
 }};
 
-const bool kResetRegistered = engine::ResetRegistry::Add("BackgroundControl", [] {
-    BackgroundControl::is_ar_language = false;
-    BackgroundControl::SystemLanguageSource = nullptr;
-    BackgroundControl::DeviceLocaleSource = nullptr;
-});
-
-std::string SystemLanguage() {
-    if (BackgroundControl::SystemLanguageSource) return BackgroundControl::SystemLanguageSource();
-    return engine::SystemLanguageName();
-}
-
-std::string DeviceLocale() {
-    if (BackgroundControl::DeviceLocaleSource) return BackgroundControl::DeviceLocaleSource();
-    return engine::DefaultLocaleLanguage();
-}
+const bool kResetRegistered = engine::ResetRegistry::Add(
+    "BackgroundControl", [] { BackgroundControl::is_ar_language = false; });
 
 template <size_t N>
 std::string_view Lookup(const std::array<LanguageEntry, N>& table, std::string_view key) {
@@ -102,14 +90,14 @@ void BackgroundControl::Awake() {
 
 std::string BackgroundControl::GetLanguagePrefix() {
     is_ar_language = false;
-    std::string prefix(Lookup(kSystemLanguages, SystemLanguage()));
+    std::string prefix(Lookup(kSystemLanguages, engine::DeviceLanguage::System()));
     if (prefix == kDefaultPrefix) prefix = Lookup(kLocaleLanguages, GetLanguageCode());
     is_ar_language = prefix == "ar_" || prefix == "ur_" || prefix == "fa_";
     return prefix;
 }
 
 std::string BackgroundControl::GetLanguageCode() {
-    std::string code = DeviceLocale();
+    std::string code = engine::DeviceLanguage::Locale();
     for (char& c : code) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
@@ -216,6 +204,9 @@ std::string BackgroundControl::WallpaperSpritePath() {
 }
 
 void BackgroundControl::SetBackgrounImage() {
-    if (!backgroundImage) return;
-    backgroundImage(engine::Color::white(), WallpaperSpritePath());
+    engine::GameObject* object = world().Get(backgroundImage);
+    auto* image = object ? object->GetComponent<engine::ui::Image>() : nullptr;
+    if (!image) return;
+    image->color = engine::Color::white();
+    image->SetSpritePath(WallpaperSpritePath());
 }

@@ -11,10 +11,10 @@
 // found words, hints and found bonus words. The main scene calls it once at its
 // start, after the level list is read and before the board restores a saved
 // board (GetBonusFile() also calls it, as the bonus-word reader names the file).
-#include <functional>
 #include <string>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/ObjectId.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 class BackgroundControl : public SingleInstance<BackgroundControl> {
@@ -28,15 +28,9 @@ class BackgroundControl : public SingleInstance<BackgroundControl> {
     // GetLanguagePrefix() call.
     static inline bool is_ar_language = false;
 
-    // Where the language comes from (replaceable for tests): the system
-    // language as an English name ("German") and the phone's default locale
-    // language code in any case ("ur"), empty when unknown.
-    static inline std::function<std::string()> SystemLanguageSource;
-    static inline std::function<std::string()> DeviceLocaleSource;
-
-    // The background image's sprite setter, filled by the interface layer:
-    // called with the tint (white) and the wallpaper's sprite path.
-    std::function<void(const engine::Color& tint, const std::string& spritePath)> backgroundImage;
+    // The full-screen background image (an object with an interface image),
+    // set in the scene; SetBackgrounImage shows the wallpaper on it.
+    engine::ObjectId backgroundImage;
 
     void Awake() override;
 

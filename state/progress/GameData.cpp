@@ -11,6 +11,7 @@
 #include "state/app/GUIEventHandler.h"
 #include "state/data/LevelData.h"
 #include "state/progress/ConfigAccess.h"
+#include "state/sync/IPlayerDataSync.h"
 #include "toolkit/prefs/GUICountDown.h"
 
 using engine::PlayerPrefs;
@@ -35,9 +36,6 @@ void ResetStatics() {
         std::lock_guard lock(TextsMutex());
         TextsSlot() = std::make_shared<InterfaceTexts>();
     }
-    GameData::SynchronizeDataHook = nullptr;
-    GameData::ResetBoardLinesHook = nullptr;
-    GameData::ResetLevelWordsHook = nullptr;
 }
 
 const bool kResetRegistered = engine::ResetRegistry::Add("GameData", ResetStatics);
@@ -91,7 +89,7 @@ void GameData::SetCoinBalance(float value) {
     PlayerPrefs::SetFloat(playerCointKey, value);
     Commit();
     onCoinBalanceChange.Raise();
-    if (SynchronizeDataHook) SynchronizeDataHook();
+    if (auto* sync = world().Find<IPlayerDataSync>()) sync->SynchronizeData();
 }
 
 void GameData::SpendCoin(float cost) {
@@ -330,14 +328,14 @@ void GameData::ResetMatchedWord() {
                 LevelWordHash, WordColorSaveKey});
     PlayerPrefs::SetInt(RotateSaveKey, 0);
     Commit();
-    if (ResetBoardLinesHook) ResetBoardLinesHook();
+    onMatchedWordReset.Raise();
 }
 
 void GameData::ClearSaveKey() {
     DeleteKeys(
         {HintWordSaveKey, FanWordSaveKey, LevelWordHash, HintWordIndexSaveKey, matchLevelWordKey});
     Commit();
-    if (ResetLevelWordsHook) ResetLevelWordsHook();
+    onSaveKeyCleared.Raise();
 }
 
 void GameData::ResetDictionaryBonus() {

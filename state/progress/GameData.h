@@ -9,18 +9,17 @@
 // (PlayerPrefs::Save), and the store is saved again when the application is
 // paused or quits, so killing the process loses at most the action under way.
 //
-// Hooks for the layers above (filled by them; empty hooks are skipped):
-//   SynchronizeDataHook  - the player-data sync; called after the coin balance is set.
-//   ResetBoardLinesHook  - the board's line palette, remembered word colours and
-//                          rotation flag; called by ResetMatchedWord after the keys
-//                          are gone.
-//   ResetLevelWordsHook  - the board's level word lists (MatchedWordHandler.ResetLevel);
-//                          called by ClearSaveKey.
+// The player-data sync (IPlayerDataSync, a world service) hears every change
+// of the coin balance. The board hears the resets through two events:
+//   onMatchedWordReset - ResetMatchedWord deleted the level's found words: the
+//                        line palette, remembered word colours and rotation flag
+//                        go too;
+//   onSaveKeyCleared   - ClearSaveKey deleted the level's saved progress: the
+//                        level word lists are reloaded.
 //
 // The player identity and usage counters (GetDeviceId ... AddVideoadCnt) are
 // defined with the identity code in state/identity/.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,11 +108,8 @@ class GameData : public SingleInstance<GameData> {
     engine::Event<> onUnlockLevelChange;
     engine::Event<> onBrilliancePointChange;
     engine::Event<> onCoinBalanceChange;
-
-    // --- hooks of the layers above (see the top of this file) -----------------
-    static inline std::function<void()> SynchronizeDataHook;
-    static inline std::function<void()> ResetBoardLinesHook;
-    static inline std::function<void()> ResetLevelWordsHook;
+    engine::Event<> onMatchedWordReset;
+    engine::Event<> onSaveKeyCleared;
 
     // --- lifecycle ----------------------------------------------------------------
     void Awake() override;

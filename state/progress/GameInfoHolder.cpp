@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/ResetRegistry.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
 
-namespace {
-
-const bool kResetRegistered = engine::ResetRegistry::Add(
-    "GameInfoHolder", [] { GameInfoHolder::BeforeNextLevelHook = nullptr; });
-
-}  // namespace
-
 void GameInfoHolder::Start() {
-    (void)kResetRegistered;
     RestorePlayingLevel();
 }
 
@@ -48,6 +39,6 @@ void GameInfoHolder::saveCompletedLevelInfo() {
 }
 
 void GameInfoHolder::GoToNextLevel() {
-    if (BeforeNextLevelHook) BeforeNextLevelHook();
+    onBeforeGotoNextLevel.Raise();
     RestorePlayingLevel();
 }

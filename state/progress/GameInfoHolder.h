@@ -4,9 +4,8 @@
 // with "no level" (currentLevel() is nullptr until a level is restored, for
 // example when the level list is empty).
 //
-// Hook: BeforeNextLevelHook raises the in-level hub's before-next-level event;
-// the board fills it.
-#include <functional>
+// GoToNextLevel raises onBeforeGotoNextLevel first (the in-level hub passes it
+// on as its own before-next-level event).
 #include <optional>
 #include <string>
 
@@ -16,14 +15,13 @@
 
 class GameInfoHolder : public SingleInstance<GameInfoHolder> {
   public:
-    static inline std::function<void()> BeforeNextLevelHook;
-
     int lastUnlockLevel = 0;
     std::string lastSeriesName;
     std::string lastChapterName;
     engine::Event<> onUnlockNewSeries;
     engine::Event<> onUnlockNewChapter;
     engine::Event<> onCurrentLevelChange;
+    engine::Event<> onBeforeGotoNextLevel;
 
     void Start() override;
 

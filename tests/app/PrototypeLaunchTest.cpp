@@ -4,10 +4,9 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "app/App.h"
 #include "prototypes/catalog/Prototypes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,7 +33,8 @@ TEST(PrototypeLaunchTest, AnUnknownNameIsAClearError) {
 }
 
 TEST(PrototypeLaunchTest, EachPrototypeRunsHeadlessOnItsFirstSceneAndWritesAScreenshot) {
-    const fs::path dir = fs::temp_directory_path() / ("tessaly_launch_" + std::to_string(getpid()));
+    const testing_support::TempFolder folder("tessaly-launch");
+    const fs::path& dir = folder.Path();
     for (const auto& p : prototypes::All()) {
         const auto scenes = p.scenes();
         ASSERT_FALSE(scenes.empty()) << p.name;
@@ -48,7 +48,6 @@ TEST(PrototypeLaunchTest, EachPrototypeRunsHeadlessOnItsFirstSceneAndWritesAScre
         EXPECT_TRUE(fs::exists(options.screenshot)) << p.name;
         EXPECT_FALSE(scenes.IndexOf("Scene/main") >= 0) << "names are the prototype's own";
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "BoardFixture.h"
 
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/BoardSize.h"
 #include "board/layout/LetterGraph.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/device/Screen.h"
-#include "platform/input/Input.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -20,8 +18,7 @@ namespace board_test {
 void BoardFixture::SetUp() {
     WorldFixture::SetUp();
     engine::Screen::Reset();
-    engine::Input::Reset();
-    pump = std::make_unique<engine::InputPump>(world(), &input);
+    driver = std::make_unique<testing_support::GameDriver>(world());
 
     world().BeginBatch();
     engine::GameObject* services = Make("Services");
@@ -54,7 +51,7 @@ void BoardFixture::SetUp() {
 }
 
 void BoardFixture::TearDown() {
-    pump.reset();
+    driver.reset();
     WorldFixture::TearDown();
 }
 
@@ -70,7 +67,7 @@ void BoardFixture::UseLevels(const std::vector<std::string>& lines, int playing)
 }
 
 void BoardFixture::EnterPlay() {
-    ScreenEvents::onViewWillAppear.Raise();
+    screens.ViewWillAppear();
     Frame();
 }
 
@@ -86,7 +83,7 @@ void BoardFixture::PlaceWords(int rows, int columns, const std::vector<std::vect
     board->ReturnAllCell();
     LetterGraph::Clear(LetterGraph::letterMap);
     for (size_t w = 0; w < cells.size(); ++w) {
-        const std::vector<std::string> letters = engine::Utf8::Split(board->levelWords[w]);
+        const std::vector<std::string> letters = engine::Graphemes::Split(board->levelWords[w]);
         for (size_t k = 0; k < cells[w].size(); ++k) {
             LetterGraph::letterMap.At(cells[w][k].row, cells[w][k].column)
                 .Take(letters[k], static_cast<int>(w), static_cast<int>(k));
@@ -110,36 +107,6 @@ std::vector<WordBlocksLetter*> BoardFixture::WordBlocks(int word) const {
 
 WordBlocksLetter* BoardFixture::BlockAt(int row, int column) const {
     return LetterGraph::letterMap.At(row, column).myWordBlockLetter;
-}
-
-engine::Vector2 BoardFixture::WindowPoint(const WordBlocksLetter* block) const {
-    engine::Vector2 corners[4];
-    block->transform()->GetWorldCorners(corners);
-    const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    return {centre.x, static_cast<float>(engine::Screen::height()) - centre.y};
-}
-
-void BoardFixture::Press(const WordBlocksLetter* block) {
-    input.Push(engine::InputEvent::MouseDown(WindowPoint(block)));
-    Frame();
-}
-
-void BoardFixture::MoveTo(const WordBlocksLetter* block) {
-    input.Push(engine::InputEvent::MouseMove(WindowPoint(block)));
-    Frame();
-}
-
-void BoardFixture::Release() {
-    input.Push(engine::InputEvent::MouseUp(engine::Input::mousePosition()));
-    Frame();
-}
-
-void BoardFixture::Drag(const std::vector<WordBlocksLetter*>& path) {
-    if (path.empty()) return;
-    Press(path.front());
-    for (size_t i = 1; i < path.size(); ++i)
-        MoveTo(path[i]);
-    Release();
 }
 
 void BoardFixture::DragWord(int word) {

@@ -2,11 +2,13 @@
 // A play scene for board tests: the state services, the in-level hub, the
 // gate, the verdict and word lists, an interface canvas with its event
 // system fed by scripted input, and the board controller on a panel. Levels
-// are given by the test; pointer drags go through real hit-testing.
+// are given by the test; pointer drags go through real hit-testing; the
+// screens' notifications come from `screens`.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/FakeScreens.h"
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GameController.h"
@@ -14,9 +16,8 @@
 #include "board/hub/GestureController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
-#include "platform/input/InputPump.h"
-#include "platform/input/ScriptedInput.h"
 #include "state/data/WordLevel.h"
+#include "support/GameDriver.h"
 #include "support/WorldFixture.h"
 
 class GameData;
@@ -52,13 +53,12 @@ class BoardFixture : public testing_support::WorldFixture {
     // The block on a board cell, or null.
     WordBlocksLetter* BlockAt(int row, int column) const;
 
-    // Window pixel of a block's centre (y downward).
-    engine::Vector2 WindowPoint(const WordBlocksLetter* block) const;
-    void Press(const WordBlocksLetter* block);
-    void MoveTo(const WordBlocksLetter* block);
-    void Release();
+    // Pointer steps of one frame each, through the driver.
+    void Press(const WordBlocksLetter* block) { driver->Press(block->transform()); }
+    void MoveTo(const WordBlocksLetter* block) { driver->MoveTo(block->transform()); }
+    void Release() { driver->Release(); }
     // Press on the first block, move over the others one frame each, release.
-    void Drag(const std::vector<WordBlocksLetter*>& path);
+    void Drag(const std::vector<WordBlocksLetter*>& path) { driver->Drag(path); }
     // Spells the word by dragging over its own blocks.
     void DragWord(int word);
 
@@ -76,8 +76,9 @@ class BoardFixture : public testing_support::WorldFixture {
     GameInfoHolder* holder = nullptr;
     LevelData* levels = nullptr;
     SoundManager* sound = nullptr;
-    engine::ScriptedInput input;
-    std::unique_ptr<engine::InputPump> pump;
+    std::unique_ptr<testing_support::GameDriver> driver;
+    // The play screen, popups and guides as the board hears them.
+    FakeScreens screens;
 };
 
 }  // namespace board_test

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
 
 namespace board_test {
 namespace {
@@ -102,7 +101,7 @@ TEST_F(DragTest, EnteringThePathsEndAgainAnnouncesWithoutRemoving) {
 }
 
 TEST_F(DragTest, ADragStartedAwayFromTheBlocksPicksTheFirstBlockEntered) {
-    input.Push(engine::InputEvent::MouseDown({5, 5}));  // top-left corner: nothing there
+    driver->input().Push(engine::InputEvent::MouseDown({5, 5}));  // top-left corner: nothing there
     Frame();
     EXPECT_TRUE(gate->Pressed);
     MoveTo(BlockAt(0, 0));

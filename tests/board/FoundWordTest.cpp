@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/blocks/IBlockAnimations.h"
 #include "board/layout/LetterGraph.h"
 #include "state/config/GameConfig.h"
 #include "state/data/LevelData.h"
@@ -15,17 +15,30 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// Records the success and shake looks; the joints stay the board's own.
+struct RecordingAnimations : IBlockAnimations {
+    IBlockAnimations* board = nullptr;
+    std::vector<WordBlocksLetter*>* success = nullptr;
+    std::vector<WordBlocksLetter*>* shaken = nullptr;
+
+    void ClearAnchor(WordBlocksLetter& b) override { board->ClearAnchor(b); }
+    void ResetRect(WordBlocksLetter& b, bool fade) override { board->ResetRect(b, fade); }
+    void SuccessAnim(WordBlocksLetter& b) override { success->push_back(&b); }
+    void ShakeAnim(WordBlocksLetter& b) override { shaken->push_back(&b); }
+    void OnSuccessAnimOver2(WordBlocksLetter& b) override { board->OnSuccessAnimOver2(b); }
+};
+
 class FoundWordTest : public BoardFixture {
   protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        WordBlocksLetter::animationHooks.SuccessAnim = [this](WordBlocksLetter& b) {
-            success.push_back(&b);
-        };
-        WordBlocksLetter::animationHooks.ShakeAnim = [this](WordBlocksLetter& b) {
-            shaken.push_back(&b);
-        };
+        animations_.board = world().Find<IBlockAnimations>();
+        ASSERT_NE(animations_.board, nullptr);
+        animations_.success = &success;
+        animations_.shaken = &shaken;
+        world().Provide<IBlockAnimations>(&animations_);
     }
+    RecordingAnimations animations_;
 
     // Every block sits on the place of its cell and the cells spell the words.
     void ExpectBoardInPlace() {
@@ -80,7 +93,7 @@ TEST_F(FoundWordTest, AWrongPathCountsTheWordAndLaysTheBoardOutAnew) {
     WordBlocksLetter* t = BlockOf(0, 2);
     WordBlocksLetter* otherA = BlockOf(1, 0);
     int animStops = 0;
-    ScreenHooks::OnWordAnimStop = [&] { ++animStops; };
+    hub->onWordAnimStop.Add([&] { ++animStops; });
 
     Drag({c, otherA, t});
 
@@ -118,14 +131,14 @@ class ShuffleTest : public FoundWordTest {
 
 TEST_F(ShuffleTest, APaidShuffleChargesOnceAndLocksForOneSecond) {
     data->SetCoinBalance(200);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     EXPECT_EQ(data->CoinBalance(), 170);
     EXPECT_THAT(Sounds(), ElementsAre("refresh"));
     Advance(0.5);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     EXPECT_EQ(data->CoinBalance(), 170);
     Advance(0.6);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     EXPECT_EQ(data->CoinBalance(), 140);
     EXPECT_EQ(failed, 0);
     Advance(1);
@@ -134,16 +147,16 @@ TEST_F(ShuffleTest, APaidShuffleChargesOnceAndLocksForOneSecond) {
 
 TEST_F(ShuffleTest, WithoutEnoughCoinsTheShopOpensEvenDuringAShuffle) {
     data->SetCoinBalance(40);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     ASSERT_TRUE(board->isShuffleAnimPlaying);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(data->CoinBalance(), 10);
 }
 
 TEST_F(ShuffleTest, ASecondShuffleDuringTheMoveLeavesEveryBlockInPlace) {
     data->SetCoinBalance(200);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     Advance(0.2);
     board->Shuffle();  // as a wrong path does, without the lock
     Advance(0.3);
@@ -159,7 +172,7 @@ TEST_F(ShuffleTest, ASecondShuffleDuringTheMoveLeavesEveryBlockInPlace) {
 TEST_F(ShuffleTest, FoundWordsStayFoundThroughAShuffle) {
     DragWord(2);
     Advance(1);
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     Advance(1);
     for (WordBlocksLetter* block : WordBlocks(2))
         EXPECT_TRUE(block->isRightWord);
@@ -198,10 +211,10 @@ TEST_F(LevelStartTest, ALevelThatCannotBeLaidOutIsReportedAndTheGameGoesOn) {
     EnterPlay();
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "cannot be laid out"));
     EXPECT_TRUE(panel->children().empty());
-    input.Push(engine::InputEvent::MouseDown({540, 960}));
+    driver->input().Push(engine::InputEvent::MouseDown({540, 960}));
     Frame();
     Release();
-    ScreenEvents::handleShuffleEvent.Raise();
+    screens.Shuffle();
     Advance(1);
 }
 

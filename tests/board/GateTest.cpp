@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Image.h"
 #include "state/progress/GameData.h"
@@ -39,8 +38,8 @@ class GateTest : public BoardFixture {
 
 TEST_F(GateTest, APressOverAnInterfaceElementStartsNothing) {
     const engine::Vector2 button = MakeButton();
-    input.Push(engine::InputEvent::MouseDown(button));
-    input.Push(engine::InputEvent::MouseUp(button));
+    driver->input().Push(engine::InputEvent::MouseDown(button));
+    driver->input().Push(engine::InputEvent::MouseUp(button));
     Frame();
     EXPECT_FALSE(gate->Pressed);
     EXPECT_EQ(anchors, 0);
@@ -48,7 +47,7 @@ TEST_F(GateTest, APressOverAnInterfaceElementStartsNothing) {
 }
 
 TEST_F(GateTest, APressAwayFromTheInterfaceStartsADragAndItsReleaseEndsIt) {
-    input.Push(engine::InputEvent::MouseDown({5, 5}));
+    driver->input().Push(engine::InputEvent::MouseDown({5, 5}));
     Frame();
     EXPECT_TRUE(gate->Pressed);
     EXPECT_EQ(anchors, 1);
@@ -65,7 +64,7 @@ TEST_F(GateTest, AnchorPointsAreInTheBoardArea) {
         points.push_back(p);
     });
     const engine::Vector2 window{100, 200};
-    input.Push(engine::InputEvent::MouseDown(window));
+    driver->input().Push(engine::InputEvent::MouseDown(window));
     Frame();
     ASSERT_EQ(points.size(), 1u);
     const engine::Vector3 expected = panel->InverseTransformPoint(
@@ -78,7 +77,7 @@ TEST_F(GateTest, AnchorPointsAreInTheBoardArea) {
 TEST_F(GateTest, AReleaseWhileBlockedEndsTheDragOnceTheBlockLifts) {
     Press(BlockAt(0, 0));
     MoveTo(BlockAt(0, 1));
-    ScreenEvents::onPopupViewOnScreen.Raise();
+    screens.PopupOnScreen();
     // The popup interrupts the pick.
     EXPECT_TRUE(picker->pickupedWords.empty());
     Release();
@@ -86,7 +85,7 @@ TEST_F(GateTest, AReleaseWhileBlockedEndsTheDragOnceTheBlockLifts) {
     EXPECT_TRUE(gate->Pressed);
     EXPECT_EQ(fingerLeft, 0);
 
-    ScreenEvents::onPopupViewClear.Raise();
+    screens.PopupClear();
     Frame();
     Frame();
     EXPECT_FALSE(gate->Pressed);
@@ -103,9 +102,9 @@ TEST_F(GateTest, GuidesBlockTheBoardExceptTheFirstPlayGuides) {
         {"FirstEnterGame1", false}, {"FirstEnterGame2", false}, {"SecondEnterGame", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guide);
-        ScreenEvents::onGuideViewPresent.Raise(c.guide);
+        screens.GuidePresent(c.guide);
         EXPECT_EQ(gate->disableGesture, c.blocks);
-        ScreenEvents::onGuideViewDismiss.Raise(c.guide);
+        screens.GuideDismiss(c.guide);
         EXPECT_FALSE(gate->disableGesture);
     }
 }
@@ -114,7 +113,7 @@ TEST_F(GateTest, BlockedByTheLastWordTheLevelEndAndThePlayScreenLeaving) {
     const std::function<void()> blockers[] = {
         [this] { hub->WordCollectCompleted(); },
         [this] { hub->LevelCompleted(); },
-        [] { ScreenEvents::onViewWillDisAppear.Raise(); },
+        [this] { screens.ViewWillDisappear(); },
         [this] { gate->DisableButtonFor(0.5f); },
     };
     for (const auto& block : blockers) {
@@ -135,9 +134,9 @@ TEST_F(GateTest, AnimationEndWithWordsMissingDoesNothing) {
 }
 
 TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater) {
-    int completed = 0, screens = 0;
+    int completed = 0, completeScreens = 0;
     hub->onLevelCompleted.Add([&] { ++completed; });
-    ScreenHooks::SwitchToCompleteGameScene = [&] { ++screens; };
+    gameController->onCompleteSceneDue.Add([&] { ++completeScreens; });
     words->AddWord("HORSE");
     words->AddWord("CAT");
     hub->OnAddWordAnimationComplete();
@@ -146,21 +145,24 @@ TEST_F(GateTest, ALevelCompletesOnceAndTheCompleteScreenFollowsHalfASecondLater)
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(data->LastPlayingLevelOrder(), 2);
     Advance(0.45);
-    EXPECT_EQ(screens, 0);
+    EXPECT_EQ(completeScreens, 0);
     Advance(0.1);
-    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(completeScreens, 1);
 }
 
-TEST_F(GateTest, HubWiresTheScreenHooksInOrder) {
-    std::vector<std::string> calls;
-    ScreenHooks::disableButtonOnGameComplete = [&] { calls.push_back("buttons"); };
-    ScreenHooks::OnLevelCompleted = [&] { calls.push_back("scene"); };
-    ScreenHooks::ShowIAPViewOnCoinNotEnough = [&] { calls.push_back("shop"); };
-    hub->WordCollectCompleted();
-    hub->FailToHint();
-    hub->FailToFan();
-    hub->FailToShuffle();
-    EXPECT_THAT(calls, ::testing::ElementsAre("buttons", "scene", "shop", "shop", "shop"));
+TEST_F(GateTest, TheScreensAreWiredToEachBoardComponentOnce) {
+    screens.Wire();
+    const size_t appear = screens.onViewWillAppear.ListenerCount();
+    const size_t popups = screens.onPopupViewOnScreen.ListenerCount();
+    EXPECT_GT(appear, 0u);
+    EXPECT_GT(popups, 0u);
+    screens.Wire();
+    EXPECT_EQ(screens.onViewWillAppear.ListenerCount(), appear);
+    EXPECT_EQ(screens.onPopupViewOnScreen.ListenerCount(), popups);
+    // A gate made later is wired by the next call, and only it.
+    Make("LateGate")->AddComponent<GestureController>();
+    screens.Wire();
+    EXPECT_EQ(screens.onPopupViewOnScreen.ListenerCount(), popups + 1);
 }
 
 }  // namespace

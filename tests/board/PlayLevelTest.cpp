@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -14,7 +13,7 @@ class PlayLevelTest : public BoardFixture {};
 
 TEST_F(PlayLevelTest, DraggingEveryWordCompletesTheLevelOnce) {
     int completeScreens = 0;
-    ScreenHooks::SwitchToCompleteGameScene = [&] { ++completeScreens; };
+    gameController->onCompleteSceneDue.Add([&] { ++completeScreens; });
     int completed = 0;
     hub->onLevelCompleted.Add([&] { ++completed; });
     UseLevels({"BEAR;WOLF;HORSE---Animals", "CAKE;PIE;JAM---Sweet"});
@@ -49,7 +48,7 @@ TEST_F(PlayLevelTest, PlaysFromLevelToLevel) {
         }
         Advance(1.5);
         EXPECT_EQ(completed, level);
-        ScreenEvents::onViewWillDisAppear.Raise();
+        screens.ViewWillDisappear();
         holder->GoToNextLevel();
         gate->disableGesture = false;  // the play screen enables the gate again
     }
@@ -71,7 +70,7 @@ TEST_F(PlayLevelTest, PlaysTheFirstShippedLevels) {
             DragWord(word);
         Advance(1.5);
         EXPECT_EQ(completed, level);
-        ScreenEvents::onViewWillDisAppear.Raise();
+        screens.ViewWillDisappear();
         holder->GoToNextLevel();
         gate->disableGesture = false;
     }

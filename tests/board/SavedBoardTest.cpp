@@ -5,7 +5,6 @@
 #include <map>
 
 #include "BoardFixture.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/LetterGraph.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -35,7 +34,7 @@ class SavedBoardTest : public BoardFixture {
 
     // Leaves the play screen and comes back after a restart of the game.
     void Restart() {
-        ScreenEvents::onViewWillDisAppear.Raise();
+        screens.ViewWillDisappear();
         RestartStore();
         gate->disableGesture = false;
         EnterPlay();

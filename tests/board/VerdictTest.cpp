@@ -6,7 +6,7 @@
 
 #include "BoardFixture.h"
 #include "board/layout/LetterVertex.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -27,7 +27,7 @@ class VerdictTest : public BoardFixture {
 
     // Picks free blocks showing these letters, as a drag would.
     void Pick(const std::string& letters) {
-        for (const std::string& letter : engine::Utf8::Split(letters)) {
+        for (const std::string& letter : engine::Graphemes::Split(letters)) {
             cells_.emplace_back();
             cells_.back().letter = letter;
             auto* block = Make("Free")->AddComponent<WordBlocksLetter>();
@@ -42,8 +42,7 @@ class VerdictTest : public BoardFixture {
         picker->onPickupCorrectWord.Add([this] { log.push_back("correct"); });
         picker->onPickupWrongWord.Add([this] { log.push_back("wrong"); });
         picker->onPickupNewLevelWord.Add(
-            NewLevelWordEvent::Slot::Blocks,
-            [this](const std::string& w) { log.push_back("new:" + w); });
+            [this](const std::string& w) { log.push_back("new:" + w); }, NewLevelWordOrder::Blocks);
         picker->onPickupExistedLevelWord.Add(
             [this](const std::string& w) { log.push_back("again:" + w); });
         picker->onPickupNewDictionaryWord.Add(
@@ -138,20 +137,23 @@ TEST_F(VerdictTest, ReleaseGivesTheVerdictOfTheDrag) {
 
 TEST_F(VerdictTest, NewWordStepsRunInTheFixedOrder) {
     std::vector<std::string> order;
-    picker->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::Blocks,
-                                     [&](const std::string&) { order.push_back("blocks"); });
-    picker->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::MarksAndLabel,
-                                     [&](const std::string&) {
-                                         order.push_back("marks");
-                                         EXPECT_TRUE(words->isNewMatchWord("BEAR"));
-                                     });
+    picker->onPickupNewLevelWord.Add([&](const std::string&) { order.push_back("blocks"); },
+                                     NewLevelWordOrder::Blocks);
+    picker->onPickupNewLevelWord.Add(
+        [&](const std::string&) {
+            order.push_back("marks");
+            EXPECT_TRUE(words->isNewMatchWord("BEAR"));
+        },
+        NewLevelWordOrder::MarksAndLabel);
     hub->onWordReveal.Add([&] { order.push_back("recorded"); });
     Pick("BEAR");
     WordBlocksLetter* first = picker->pickupedWords.front();
-    picker->onPickupNewLevelWord.Add(NewLevelWordEvent::Slot::Board, [&](const std::string&) {
-        order.push_back("board");
-        first->isRightWord = true;
-    });
+    picker->onPickupNewLevelWord.Add(
+        [&](const std::string&) {
+            order.push_back("board");
+            first->isRightWord = true;
+        },
+        NewLevelWordOrder::Board);
     hub->FingerLeftScreen();
     EXPECT_THAT(order, ElementsAre("board", "marks", "blocks", "recorded"));
     // The blocks were released after the record, with the found look.

@@ -20,6 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "DebianWordList.h"
+#include "platform/text/Graphemes.h"
+#include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
 
 #ifndef TESSALY_CONTENT_SOURCE_DIR
@@ -56,21 +59,7 @@ std::string ReadFile(const fs::path& path) {
     return out.str();
 }
 
-// Lines split at CR and LF with empty lines dropped, as the level reader does.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line.clear();
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
+using content::SplitLines;
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
@@ -100,50 +89,9 @@ std::optional<std::vector<char32_t>> CodePoints(const std::string& text) {
     return std::vector<char32_t>(decoded.begin(), decoded.end());
 }
 
+// Letters as the board counts them: user-perceived characters.
 size_t LetterCount(const std::string& word) {
-    auto cps = CodePoints(word);
-    return cps ? cps->size() : 0;
-}
-
-// Upper case for the scripts of the word lists: Latin-1, Latin Extended-A and
-// Cyrillic. Other scripts (Arabic) have no case.
-char32_t UpperCodePoint(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    if (c == 0xFF) return 0x178;
-    if (c == 0x131) return c;
-    bool evenUpper = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-    if (evenUpper) return c & ~char32_t{1};
-    bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (oddUpper && c % 2 == 0) return c - 1;
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-    if (c >= 0x490 && c <= 0x4BF) return c & ~char32_t{1};
-    return c;
-}
-
-std::string Upper(const std::string& word) {
-    std::string out;
-    for (char32_t c : CodePoints(word).value_or(std::vector<char32_t>{})) {
-        engine::Utf8::Append(out, UpperCodePoint(c));
-    }
-    return out;
-}
-
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        engine::Utf8::Append(out, static_cast<unsigned char>(c));
-    }
-    return out;
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
+    return CodePoints(word) ? engine::Graphemes::Count(word) : 0;
 }
 
 // Board size for a level's letter count, before the 13 x 12 cap.
@@ -278,30 +226,57 @@ const std::vector<std::string> kRtlPlaceholderKeys = {"video_coins", "play_guide
 const std::string kRtlPlaceholder = "لعبلعبلعبلعب";
 const std::set<std::string> kRightToLeft = {"ar", "ur", "fa"};
 
-struct WordList {
-    const char* stem;
-    const char* path;
-    bool hunspell;
-    bool latin1 = false;
+// The filler letters of the word-search board per language (upper case, NFC).
+// Every code point of a level word is one of them, so the level's letters
+// never stand out among the fillers. kExtraLetters: letters the language's
+// upper case makes that its filler alphabet lacks.
+const std::map<std::string, std::string> kFillerAlphabets = {
+    {"us", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    {"ar", "ءأآإؤائةبثتحجدخرذسزصشطضعظغفكقملهنىوي"},
+    {"az", "ÖƏĞÇACBEDGFIHKJMLONQPSRUTWVYXZÜŞ"},
+    {"bg", "БАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЪЬЯЮ"},
+    {"bn", "ঁঃংঅইআউঈঋঊএঐওকঔগখঙঘছচঝজটঞডঠণঢথতধদনফপভবযমরলষশহস়িাুীৃূেৈো্ৌ"},
+    {"cs", "ÁMČĎXĚÚŇIACBEDGFÉHKJÍLONQPSRUTWVYŘZÝŠŤÓŮŽ"},
+    {"da", "XÅÆÉACBEDGFIHKJMLONQPSRUTWVYØZ"},
+    {"de", "ÖÄACBEDGFIHKJMLONQPSRUTWVYXZÜß"},
+    {"el", "ΆΉΈΊΌΏΎΑΐΓΒΕΔΗΖΙΘΛΚΝΜΟΞΡΠΣΥΤΧΦΩΨΫΪ"},
+    {"es", "ÁÚÉHACBEDGFIÍKJMLONQPÓRUTWVYXZÜÑS"},
+    {"fa", "چدژءأآؤائکبثتحجگخرذسزصشطضعظغفكقملهنوًيیِپ"},
+    {"fi", "ÖÅÄACBEDGFIHKJMLONQPSRUTWVYXZ"},
+    {"fr", "ÂÊÇÉÈKACBEDGFIHËJMLONQPSRUTWVYXÛZÏŒÎÔ"},
+    {"hi", "ँंअइआउईऋऊएऑऐओकऔगखघछचझजटञडठणढथतधदनफपभबयमरलवषशहस़िाुीृूेॉैो्ौ"},
+    {"hr", "ĆČĐACBEDGFIHKJMLONQPSRUTWVYXZŠŽ"},
+    {"hu", "ÁÍÖÚIACBEDGFÉHKJMLONQPSRUTWVYXZÜŐÓŰ"},
+    {"id", "ACBEDGFIHKJMLONQPSRUTWVYXZ"},
+    {"it", "ÙÌÉÈAÀCBEDGFIHKJMLONQPSRUTWVYXZÒ"},
+    {"kk", "ЁІБАГҒЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЫЪЭЬЯҮҰҺҚҢЮӘӨВ"},
+    {"lt", "ĄČĖĘĮACBEDGFIHKJMLONQPSRUTWVYXZŠŪŲŽ"},
+    {"ms", "ACBEDGFIHKJMLONQPSRUTWVYXZ"},
+    {"nl", "ÖÉËACBEDGFIHKJMLONQPSRUTWVYXZÏÜ"},
+    {"no", "XÅÆÉACBEDGFIHKJMLONQPSRUTWVYØZÔ"},
+    {"pl", "ŁĄĆŃĘŚACBEDGFIHKJMLONQPSRUTWVYXZÓŹŻ"},
+    {"pt", "ÁÍÃÂÊÚGÉACBEDÇFIHKJMLONQPSRUTWVYXZÜÓÕÔ"},
+    {"ro", "ĂBȘȚACÂEDGFIHKJMLONQPSRUTWVYXZÎ"},
+    {"ru", "ЁБАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЫЪЭЬЯЮ"},
+    {"sk", "ÁÍČĎÄÚGÉĹĽACBEDŇFIHKJMLONQPSRUTWVYXZÝŠŤÓŔŽÔ"},
+    {"sl", "ČACBEDGFIHKJMLONQPSRUTWVYXZŠŽ"},
+    {"sv", "ÖEÄÉACBÅDGFIHKJMLONQPSRUTWVYXZ"},
+    {"th", "กขคงฆฉจซชญฏฎฑฐณฒตดทถนธปบฝผฟพมภรยลฤวษศหสอฬฮัะำาีิืึูุแเใโไ็ๆ้่๋๊ํ์"},
+    {"tr", "ÖÂĞÇACBEDGFIHKJMLONQPSRUTWVYXZÜŞ"},
+    {"uk", "ЄЇІБАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЬЯЮҐ"},
+    {"ur", "فچڈڑگژءآؤائکبثتحجدخرذسزصشطضعظںھہقملنویِےغٹپ"},
+    {"sr", "ЂЉЈЋЊЏБАГВЕДЗЖИЛКНМПОСРУТХФЧЦШ"},
 };
+const std::map<std::string, std::string> kExtraLetters = {{"tr", "İ"}};
 
-const std::vector<WordList> kWordLists = {
-    {"us", "/usr/share/dict/american-english", false},
-    {"fr", "/usr/share/dict/french", false},
-    {"de", "/usr/share/dict/ngerman", false},
-    {"es", "/usr/share/dict/spanish", false},
-    {"it", "/usr/share/dict/italian", false},
-    {"pt", "/usr/share/dict/portuguese", false},
-    {"nl", "/usr/share/dict/dutch", false},
-    {"sv", "/usr/share/dict/swedish", false, true},
-    {"pl", "/usr/share/dict/polish", false},
-    {"uk", "/usr/share/dict/ukrainian", false},
-    {"da", "/usr/share/dict/danish", false},
-    {"no", "/usr/share/dict/bokmaal", false, true},
-    {"bg", "/usr/share/dict/bulgarian", false},
-    {"ru", "/usr/share/hunspell/ru_RU.dic", true},
-    {"ar", "/usr/share/hunspell/ar.dic", true},
+// Every language the game knows that Debian has a word list for, and the
+// three that it has none for (they play English).
+const std::vector<std::string> kCheckedLanguages = {
+    "us", "ar", "bg", "cs", "da", "nl", "fi", "fr", "de", "el", "hu",
+    "id", "it", "lt", "no", "pl", "pt", "ro", "ru", "sk", "sl", "es",
+    "sv", "th", "tr", "uk", "hr", "kk", "bn", "fa", "hi", "sr",
 };
+const std::vector<std::string> kUncheckedLanguages = {"ms", "az", "ur"};
 
 std::vector<std::string> ShippedStems() {
     std::vector<std::string> stems;
@@ -349,11 +324,16 @@ TEST(ContentSizing, BoardGrowsWithLettersAsTheLayoutExpects) {
     }
 }
 
-TEST(ContentLanguages, EnglishArabicAndRussianShipWithEnoughLevels) {
+TEST(ContentLanguages, EveryLanguageWithAWordListShipsWithEnoughLevels) {
     auto stems = ShippedStems();
-    for (const char* stem : {"us", "ar", "ru"}) {
+    for (const auto& stem : kCheckedLanguages) {
         EXPECT_NE(std::find(stems.begin(), stems.end(), stem), stems.end()) << stem;
+        EXPECT_NE(content::WordListOf(stem), nullptr) << stem;
     }
+    for (const auto& stem : kUncheckedLanguages) {
+        EXPECT_EQ(std::find(stems.begin(), stems.end(), stem), stems.end()) << stem;
+    }
+    EXPECT_EQ(stems.size(), kCheckedLanguages.size());
     for (const auto& stem : stems) {
         size_t wanted = stem == "us" ? 1000 : 200;
         EXPECT_GE(LoadLevels(stem).size(), wanted) << stem;
@@ -381,7 +361,7 @@ TEST_P(LanguageContent, EveryLevelCanBeLaidOut) {
             ASSERT_TRUE(CodePoints(word).has_value()) << where << ": bad UTF-8";
             EXPECT_GE(LetterCount(word), 2u) << where;
             EXPECT_EQ(word.find_first_of(" \t-"), std::string::npos) << where;
-            EXPECT_EQ(Upper(word), word) << where << ": not upper case";
+            EXPECT_EQ(engine::TextCase::ToUpper(word, stem()), word) << where << ": not upper case";
             letters += LetterCount(word);
         }
         Board board = BoardFor(letters, i == 0);
@@ -429,39 +409,37 @@ TEST_P(LanguageContent, FirstLevelFitsTheTutorialBoard) {
 }
 
 TEST_P(LanguageContent, LevelWordsAreInTheDebianWordList) {
-    auto list = std::find_if(kWordLists.begin(), kWordLists.end(),
-                             [&](const WordList& w) { return stem() == w.stem; });
-    if (list == kWordLists.end() || !fs::exists(list->path)) {
-        GTEST_SKIP() << "no word list installed for " << stem();
-    }
-    // Only the level words (and their Е/Ё spellings) are looked up in the list,
-    // so the big inflected lists need no set of their own.
+    const content::WordListSource* list = content::WordListOf(stem());
+    ASSERT_NE(list, nullptr) << "no word list for " << stem();
+    const std::string why = content::Unavailable(*list);
+    if (!why.empty()) GTEST_SKIP() << stem() << ": " << why;
     auto levels = LoadLevels(stem());
-    std::unordered_set<std::string> found;
-    std::unordered_set<std::string> wanted;
-    for (const auto& level : levels) {
-        for (const auto& word : level.words) {
-            wanted.insert({word, Replace(word, "Ё", "Е"), Replace(word, "Е", "Ё")});
-        }
-    }
-    size_t longest = 0;
-    for (const auto& word : wanted)
-        longest = std::max(longest, word.size());
-    std::string text = ReadFile(list->path);
-    auto lines = SplitLines(list->latin1 ? Latin1ToUtf8(text) : text);
-    for (size_t i = list->hunspell ? 1 : 0; i < lines.size(); ++i) {
-        std::string entry = lines[i].substr(0, lines[i].find('/'));
-        if (entry.size() > longest) continue;
-        std::string upper = Upper(entry);
-        if (wanted.count(upper)) found.insert(upper);
-    }
-    auto isKnown = [&](const std::string& word) {
-        return found.count(word) || found.count(Replace(word, "Ё", "Е")) ||
-               found.count(Replace(word, "Е", "Ё"));
-    };
+    std::set<std::string> wanted;
+    for (const auto& level : levels)
+        wanted.insert(level.words.begin(), level.words.end());
+    const std::set<std::string> known = content::KnownWords(*list, stem(), wanted);
     for (size_t i = 0; i < levels.size(); ++i) {
         for (const auto& word : levels[i].words) {
-            EXPECT_TRUE(isKnown(word)) << Describe(stem(), i + 1, levels[i]) << ": " << word;
+            EXPECT_TRUE(known.count(word)) << Describe(stem(), i + 1, levels[i]) << ": " << word;
+        }
+    }
+}
+
+TEST_P(LanguageContent, LevelLettersAreAmongTheFillerLetters) {
+    const auto alphabet = kFillerAlphabets.find(stem());
+    ASSERT_NE(alphabet, kFillerAlphabets.end()) << stem();
+    std::u32string allowed = engine::Utf8::Decode(alphabet->second);
+    if (auto extra = kExtraLetters.find(stem()); extra != kExtraLetters.end()) {
+        allowed += engine::Utf8::Decode(extra->second);
+    }
+    auto levels = LoadLevels(stem());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        for (const auto& word : levels[i].words) {
+            for (char32_t c : engine::Utf8::Decode(word)) {
+                EXPECT_NE(allowed.find(c), std::u32string::npos)
+                    << Describe(stem(), i + 1, levels[i]) << ": " << word << " holds U+" << std::hex
+                    << static_cast<uint32_t>(c);
+            }
         }
     }
 }
@@ -503,12 +481,13 @@ TEST_P(LanguageContent, WordListsAreFilledWithUpperCaseWords) {
         EXPECT_LE(words.size(), 60000u) << stem() << suffix;
         for (const auto& word : words) {
             ASSERT_TRUE(CodePoints(word).has_value()) << stem() << suffix;
-            EXPECT_EQ(Upper(word), word) << stem() << suffix << ": " << word;
+            EXPECT_EQ(engine::TextCase::ToUpper(word, stem()), word)
+                << stem() << suffix << ": " << word;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageContent, ::testing::ValuesIn(ShippedStems()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace

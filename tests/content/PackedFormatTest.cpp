@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\xF0\x9F\x98\x80\n"},
                     RoundTripCase{"NulAndControlBytes", std::string("A\0B\tC", 5)},
                     RoundTripCase{"LongerThanOneBuffer", LongText()}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RoundTripCase>& test) { return test.param.name; });
 
 TEST(PackedFormat, StartsWithTheTagThenAReproducibleGzipHeader) {
     Bytes packed = tools::PackText("CAT;DOG---Farm");

@@ -8,7 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "prototypes/catalog/Prototypes.h"
-#include "support/SceneDriver.h"
+#include "support/GameDriver.h"
 #include "support/WorldFixture.h"
 
 namespace prototypes_test {
@@ -21,7 +21,7 @@ class PrototypeFixture : public testing_support::WorldFixture {
         ASSERT_NE(info, nullptr) << name;
         engine::Screen::SetSize(info->windowWidth, info->windowHeight);
         world().UseSceneTable(info->scenes());
-        driver_ = std::make_unique<testing_support::SceneDriver>(world());
+        driver_ = std::make_unique<testing_support::GameDriver>(world());
         world().LoadSceneNow(scene.empty() ? world().sceneTable().entries().front().name : scene);
         driver_->Frame();
     }
@@ -32,14 +32,14 @@ class PrototypeFixture : public testing_support::WorldFixture {
         WorldFixture::TearDown();
     }
 
-    testing_support::SceneDriver& driver() { return *driver_; }
+    testing_support::GameDriver& driver() { return *driver_; }
 
     template <class T>
     T* Find() {
         return world().FindObjectOfType<T>();
     }
 
-    std::unique_ptr<testing_support::SceneDriver> driver_;
+    std::unique_ptr<testing_support::GameDriver> driver_;
 };
 
 }  // namespace prototypes_test

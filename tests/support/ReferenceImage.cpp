@@ -1,12 +1,10 @@
 #include "support/ReferenceImage.h"
 
-#include <fstream>
-#include <vector>
-
-#include <unistd.h>
+#include <cstdlib>
+#include <iostream>
 
 #include "platform/ui/UiRenderer.h"
-#include "support/ReferenceFiles.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
@@ -16,32 +14,41 @@ fs::path ReferenceImagePath(const std::string& folder, const std::string& name) 
     return fs::path(TESSALY_TEST_DATA_DIR) / folder / (name + ".png");
 }
 
-::testing::AssertionResult FrameMatchesReference(engine::World& world, int width, int height,
-                                                 const fs::path& reference, engine::Color clear) {
-    // Per process: other builds may run the same test at the same time.
-    const fs::path out = fs::temp_directory_path() / ("tessaly_frame_" + reference.stem().string() +
-                                                      "_" + std::to_string(getpid()) + ".png");
-    if (!engine::ui::RenderFrameToPng(world, width, height, out.string(), clear))
-        return ::testing::AssertionFailure() << "the frame could not be written";
-    const std::vector<char> bytes = ReadBytes(out);
-    fs::remove(out);
-    if (bytes.empty()) return ::testing::AssertionFailure() << "empty frame";
+bool UpdatingReferences() {
+    const char* value = std::getenv("TESSALY_UPDATE_REFERENCES");
+    return value != nullptr && std::string(value) == "1";
+}
+
+::testing::AssertionResult DrawingMatchesReference(
+    const fs::path& reference, const std::function<bool(const std::string& pngPath)>& draw) {
+    TempFolder folder("tessaly-drawing");
+    const fs::path drawn = folder.Path() / reference.filename();
+    if (!draw(drawn.string())) {
+        return ::testing::AssertionFailure() << "nothing was drawn for " << reference;
+    }
+    const std::string bytes = ReadFile(drawn);
+    if (bytes.empty()) return ::testing::AssertionFailure() << "an empty drawing for " << reference;
     if (UpdatingReferences()) {
         fs::create_directories(reference.parent_path());
-        std::ofstream(reference, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return ::testing::AssertionSuccess() << "reference rewritten: " << reference;
+        WriteFile(reference, bytes);
+        std::cout << "reference rewritten: " << reference << "\n";
+        return ::testing::AssertionSuccess();
     }
-    if (!fs::exists(reference))
-        return ::testing::AssertionFailure()
-               << reference << " is missing: run with TESSALY_UPDATE_REFERENCES=1";
-    if (bytes == ReadBytes(reference)) return ::testing::AssertionSuccess();
-    const fs::path actual =
-        fs::temp_directory_path() / ("tessaly_" + reference.stem().string() + "_actual.png");
-    std::ofstream(actual, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!fs::exists(reference)) {
+        return ::testing::AssertionFailure() << "no reference at " << reference
+                                             << "; run with TESSALY_UPDATE_REFERENCES=1 to make it";
+    }
+    if (bytes == ReadFile(reference)) return ::testing::AssertionSuccess();
+    folder.Keep();
     return ::testing::AssertionFailure()
-           << "the frame differs from " << reference << "; this run drew " << actual;
+           << "the drawing differs from " << reference << "; this run's picture is " << drawn;
+}
+
+::testing::AssertionResult FrameMatchesReference(engine::World& world, int width, int height,
+                                                 const fs::path& reference, engine::Color clear) {
+    return DrawingMatchesReference(reference, [&](const std::string& png) {
+        return engine::ui::RenderFrameToPng(world, width, height, png, clear);
+    });
 }
 
 }  // namespace testing_support

@@ -14,8 +14,8 @@ class ObjectPoolSimple : public engine::Component {
   public:
     ObjectPoolSimple() = default;
     // The template is a template path of the world (see World::RegisterTemplate).
-    ObjectPoolSimple(std::string templatePath, int initialCapacity)
-        : templatePath(std::move(templatePath)), initialCapacity(initialCapacity) {}
+    ObjectPoolSimple(std::string path, int capacity)
+        : templatePath(std::move(path)), initialCapacity(capacity) {}
 
     std::string templatePath;
     int initialCapacity = 0;
@@ -49,10 +49,8 @@ class ObjectPoolSimple : public engine::Component {
 // game makes one, but the kit offers it.
 class SimpleObjectPool {
   public:
-    SimpleObjectPool(std::string templatePath, int initialCapacity, engine::Transform* home)
-        : templatePath(std::move(templatePath)),
-          initialCapacity(initialCapacity),
-          transformCache(home) {}
+    SimpleObjectPool(std::string path, int capacity, engine::Transform* home)
+        : templatePath(std::move(path)), initialCapacity(capacity), transformCache(home) {}
 
     std::string templatePath;
     int initialCapacity = 0;

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Builds the word content of Tessaly from hand-written theme lists.
 
 For every language stem given on the command line (default: all with a theme
@@ -11,17 +11,26 @@ writes:
   assets/words/<stem>s.txt    special words (the theme words)
   assets/Language/<stem>t.json interface texts
 
-The output is deterministic: every random choice comes from a generator seeded
-per language. Any broken rule stops the tool with a non-zero exit code.
+A letter is one user-perceived character (a grapheme cluster, as ICU finds
+it), and upper case follows the language's rules (ICU's case mapping), as in
+the game. The output is deterministic: every random choice comes from a
+generator seeded per language. Any broken rule stops the tool with a non-zero
+exit code.
 """
 
 import argparse
+import functools
 import json
 import math
 import os
 import random
 import sys
 import unicodedata
+
+try:
+    import icu  # Debian: python3-icu
+except ImportError:  # pragma: no cover - reported when the tool starts
+    icu = None
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -30,8 +39,12 @@ MAX_WORD = 8
 BONUS_MIN, BONUS_MAX, BONUS_CAP = 3, 8, 60000
 
 # Word list of each language: (kind, path[, encoding]). "plain" lists hold one
-# word a line; "hunspell" dictionaries hold stems before an optional "/flags".
-# Lists are UTF-8 unless an encoding is given.
+# word a line; "hunspell" dictionaries hold stems before an optional "/flags"
+# (their encoding is the SET line of the .aff file beside them) and a word must
+# be one of the stems; "affixed" hunspell dictionaries cut their stems short,
+# so a word is checked by the hunspell program with the affix rules; "voikko"
+# is the Finnish morphology, asked word by word. Plain lists are UTF-8 unless
+# an encoding is given.
 DICTIONARIES = {
     "us": ("plain", "/usr/share/dict/american-english"),
     "fr": ("plain", "/usr/share/dict/french"),
@@ -48,6 +61,23 @@ DICTIONARIES = {
     "bg": ("plain", "/usr/share/dict/bulgarian"),
     "ru": ("hunspell", "/usr/share/hunspell/ru_RU.dic"),
     "ar": ("hunspell", "/usr/share/hunspell/ar.dic"),
+    "cs": ("hunspell", "/usr/share/hunspell/cs_CZ.dic"),
+    "fi": ("voikko", "fi"),
+    "el": ("hunspell", "/usr/share/hunspell/el_GR.dic"),
+    "hu": ("hunspell", "/usr/share/hunspell/hu_HU.dic"),
+    "id": ("hunspell", "/usr/share/hunspell/id_ID.dic"),
+    "lt": ("hunspell", "/usr/share/hunspell/lt_LT.dic"),
+    "ro": ("hunspell", "/usr/share/hunspell/ro_RO.dic"),
+    "sk": ("hunspell", "/usr/share/hunspell/sk_SK.dic"),
+    "sl": ("affixed", "/usr/share/hunspell/sl_SI.dic"),
+    "th": ("hunspell", "/usr/share/hunspell/th_TH.dic"),
+    "tr": ("hunspell", "/usr/share/hunspell/tr_TR.dic"),
+    "hr": ("hunspell", "/usr/share/hunspell/hr_HR.dic"),
+    "kk": ("hunspell", "/usr/share/hunspell/kk_KZ.dic"),
+    "bn": ("hunspell", "/usr/share/hunspell/bn_BD.dic"),
+    "fa": ("hunspell", "/usr/share/hunspell/fa_IR.dic"),
+    "hi": ("hunspell", "/usr/share/hunspell/hi_IN.dic"),
+    "sr": ("hunspell", "/usr/share/hunspell/sr_RS.dic"),
 }
 
 DEBIAN_PACKAGES = {
@@ -55,7 +85,56 @@ DEBIAN_PACKAGES = {
     "it": "witalian", "pt": "wportuguese", "ru": "hunspell-ru", "ar": "hunspell-ar",
     "nl": "wdutch", "sv": "wswedish", "pl": "wpolish", "uk": "wukrainian",
     "da": "wdanish", "no": "wnorwegian", "bg": "wbulgarian",
+    "cs": "hunspell-cs", "fi": "voikko-fi python3-libvoikko", "el": "hunspell-el",
+    "hu": "hunspell-hu", "id": "hunspell-id", "lt": "hunspell-lt", "ro": "hunspell-ro",
+    "sk": "hunspell-sk", "sl": "hunspell-sl", "th": "hunspell-th", "tr": "hunspell-tr",
+    "hr": "hunspell-hr", "kk": "hunspell-kk", "bn": "hunspell-bn", "fa": "myspell-fa",
+    "hi": "hunspell-hi", "sr": "hunspell-sr",
 }
+
+# The filler letters of the word-search board, per language. Every code point
+# of a level word must be one of them (NFC), so that the board's own letters
+# never give a word away; EXTRA_LETTERS names the letters a language's upper
+# case makes that its filler alphabet lacks.
+ALPHABETS = {
+    "us": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    "ar": "ءأآإؤائةبثتحجدخرذسزصشطضعظغفكقملهنىوي",
+    "az": "ÖƏĞÇACBEDGFIHKJMLONQPSRUTWVYXZÜŞ",
+    "bg": "БАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЪЬЯЮ",
+    "bn": "ঁঃংঅইআউঈঋঊএঐওকঔগখঙঘছচঝজটঞডঠণঢথতধদনফপভবযমরলষশহস়িাুীৃূেৈো্ৌ",
+    "cs": "ÁMČĎXĚÚŇIACBEDGFÉHKJÍLONQPSRUTWVYŘZÝŠŤÓŮŽ",
+    "da": "XÅÆÉACBEDGFIHKJMLONQPSRUTWVYØZ",
+    "de": "ÖÄACBEDGFIHKJMLONQPSRUTWVYXZÜß",
+    "el": "ΆΉΈΊΌΏΎΑΐΓΒΕΔΗΖΙΘΛΚΝΜΟΞΡΠΣΥΤΧΦΩΨΫΪ",
+    "es": "ÁÚÉHACBEDGFIÍKJMLONQPÓRUTWVYXZÜÑS",
+    "fa": "چدژءأآؤائکبثتحجگخرذسزصشطضعظغفكقملهنوًيیِپ",
+    "fi": "ÖÅÄACBEDGFIHKJMLONQPSRUTWVYXZ",
+    "fr": "ÂÊÇÉÈKACBEDGFIHËJMLONQPSRUTWVYXÛZÏŒÎÔ",
+    "hi": "ँंअइआउईऋऊएऑऐओकऔगखघछचझजटञडठणढथतधदनफपभबयमरलवषशहस़िाुीृूेॉैो्ौ",
+    "hr": "ĆČĐACBEDGFIHKJMLONQPSRUTWVYXZŠŽ",
+    "hu": "ÁÍÖÚIACBEDGFÉHKJMLONQPSRUTWVYXZÜŐÓŰ",
+    "id": "ACBEDGFIHKJMLONQPSRUTWVYXZ",
+    "it": "ÙÌÉÈAÀCBEDGFIHKJMLONQPSRUTWVYXZÒ",
+    "kk": "ЁІБАГҒЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЫЪЭЬЯҮҰҺҚҢЮӘӨВ",
+    "lt": "ĄČĖĘĮACBEDGFIHKJMLONQPSRUTWVYXZŠŪŲŽ",
+    "ms": "ACBEDGFIHKJMLONQPSRUTWVYXZ",
+    "nl": "ÖÉËACBEDGFIHKJMLONQPSRUTWVYXZÏÜ",
+    "no": "XÅÆÉACBEDGFIHKJMLONQPSRUTWVYØZÔ",
+    "pl": "ŁĄĆŃĘŚACBEDGFIHKJMLONQPSRUTWVYXZÓŹŻ",
+    "pt": "ÁÍÃÂÊÚGÉACBEDÇFIHKJMLONQPSRUTWVYXZÜÓÕÔ",
+    "ro": "ĂBȘȚACÂEDGFIHKJMLONQPSRUTWVYXZÎ",
+    "ru": "ЁБАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЫЪЭЬЯЮ",
+    "sk": "ÁÍČĎÄÚGÉĹĽACBEDŇFIHKJMLONQPSRUTWVYXZÝŠŤÓŔŽÔ",
+    "sl": "ČACBEDGFIHKJMLONQPSRUTWVYXZŠŽ",
+    "sv": "ÖEÄÉACBÅDGFIHKJMLONQPSRUTWVYXZ",
+    "th": "กขคงฆฉจซชญฏฎฑฐณฒตดทถนธปบฝผฟพมภรยลฤวษศหสอฬฮัะำาีิืึูุแเใโไ็ๆ้่๋๊ํ์",
+    "tr": "ÖÂĞÇACBEDGFIHKJMLONQPSRUTWVYXZÜŞ",
+    "uk": "ЄЇІБАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЬЯЮҐ",
+    "ur": "فچڈڑگژءآؤائکبثتحجدخرذسزصشطضعظںھہقملنویِےغٹپ",
+    "sr": "ЂЉЈЋЊЏБАГВЕДЗЖИЛКНМПОСРУТХФЧЦШ",
+}
+# Turkish upper case gives the dotted capital İ, which the filler letters lack.
+EXTRA_LETTERS = {"tr": "İ"}
 
 MIN_LEVELS = {"us": 1000}
 DEFAULT_MIN_LEVELS = 200
@@ -100,32 +179,200 @@ class ContentError(Exception):
     pass
 
 
-def upper(word):
-    return word.upper()
+def icu_locale(stem):
+    return icu.Locale("en" if stem == "us" else stem)
+
+
+@functools.lru_cache(maxsize=None)
+def case_map(stem):
+    return icu_locale(stem)
+
+
+def upper(word, stem):
+    """Upper case by the language's rules, in NFC."""
+    text = str(icu.UnicodeString(word).toUpper(case_map(stem)))
+    return unicodedata.normalize("NFC", text)
+
+
+_BREAKS = None
+
+
+def _plain(word):
+    """True when every code point is a letter of its own (no marks or joiners)."""
+    for ch in word:
+        if ch in "\u200c\u200d" or unicodedata.category(ch)[0] == "M":
+            return False
+        if "\u1100" <= ch <= "\u11ff":  # Hangul jamo combine too
+            return False
+    return True
+
+
+@functools.lru_cache(maxsize=200000)
+def letters(word):
+    """The word's letters: its grapheme clusters, as the game splits it."""
+    global _BREAKS
+    if _plain(word):
+        return tuple(word)
+    if _BREAKS is None:
+        _BREAKS = icu.BreakIterator.createCharacterInstance(icu.Locale.getRoot())
+    text = icu.UnicodeString(word)
+    _BREAKS.setText(text)
+    out = []
+    start = 0
+    for end in _BREAKS:
+        out.append(str(text[start:end]))
+        start = end
+    return tuple(out)
+
+
+def length(word):
+    return len(letters(word))
 
 
 def is_letters(word):
-    return all(unicodedata.category(ch).startswith("L") for ch in word)
+    """Letters and the marks on them, nothing else (no joiners, digits or dashes)."""
+    if not word or unicodedata.category(word[0])[0] != "L":
+        return False
+    return all(unicodedata.category(ch)[0] in "LM" for ch in word)
+
+
+def marks_belong(stem, word):
+    """True when every mark of the word is a letter of the language's alphabet
+    (Thai vowels, Indic vowel signs); optional marks (Arabic vowels) are not."""
+    alphabet = ALPHABETS.get(stem, ALPHABETS["us"])
+    return all(ch in alphabet for ch in word if unicodedata.category(ch)[0] == "M")
+
+
+def fits_alphabet(stem, word):
+    alphabet = ALPHABETS.get(stem, ALPHABETS["us"]) + EXTRA_LETTERS.get(stem, "")
+    return all(ch in alphabet for ch in word)
+
+
+def hunspell_encoding(path):
+    aff = os.path.splitext(path)[0] + ".aff"
+    try:
+        with open(aff, "rb") as f:
+            for raw in f:
+                line = raw.decode("latin-1").strip()
+                if line.startswith("SET "):
+                    name = line.split()[1].lower()
+                    return {"microsoft-cp1251": "cp1251", "iso8859-13": "iso8859_13"}.get(
+                        name, name)
+    except OSError:
+        pass
+    return "utf-8"
+
+
+class VoikkoWords:
+    """A word list that asks the Finnish morphology about each word."""
+
+    def __init__(self, language):
+        try:
+            import libvoikko  # Debian: python3-libvoikko
+        except ImportError as error:
+            raise ContentError(f"libvoikko missing: apt-get install voikko-fi python3-libvoikko"
+                               f" ({error})")
+        self.voikko = libvoikko.Voikko(language)
+        self.known = set()
+
+    def __contains__(self, word):
+        if word in self.known:
+            return True
+        if self.voikko.spell(word):
+            self.known.add(word)
+            return True
+        return False
+
+    def __iter__(self):
+        return iter(sorted(self.known))
+
+
+class AffixedWords:
+    """A word list checked by the hunspell program with the dictionary's affix rules.
+
+    Words are asked in their written (lower-case) form and remembered in upper
+    case; iterating gives the accepted stems of the dictionary and every word
+    accepted so far."""
+
+    def __init__(self, stem, path):
+        import shutil
+        if shutil.which("hunspell") is None:
+            raise ContentError("the hunspell program is missing: apt-get install hunspell")
+        self.stem = stem
+        self.base = os.path.splitext(path)[0]
+        self.known = set()
+        self.refused = set()
+        encoding = hunspell_encoding(path)
+        with open(path, encoding=encoding, errors="replace") as f:
+            lines = f.read().lstrip("\ufeff").splitlines()[1:]
+        stems = set()
+        for line in lines:
+            word = line.split("/", 1)[0].split(None, 1)[0] if line.strip() else ""
+            word = unicodedata.normalize("NFC", word)
+            if (is_letters(word) and marks_belong(stem, word)
+                    and BONUS_MIN <= length(word) <= BONUS_MAX):
+                stems.add(word)
+        self.ask(sorted(stems))
+
+    def ask(self, words):
+        import subprocess
+        words = [w for w in words if upper(w, self.stem) not in self.known
+                 and w not in self.refused]
+        if not words:
+            return
+        result = subprocess.run(["hunspell", "-d", self.base, "-i", "utf-8", "-G"],
+                                input="\n".join(words) + "\n", capture_output=True,
+                                text=True, encoding="utf-8", check=True)
+        accepted = set(result.stdout.split())
+        for word in words:
+            if word in accepted:
+                self.known.add(upper(word, self.stem))
+            else:
+                self.refused.add(word)
+
+    def check(self, word):
+        """True when the written word (any case) is accepted."""
+        self.ask([word])
+        return upper(word, self.stem) in self.known
+
+    def __contains__(self, word):
+        return word in self.known
+
+    def __iter__(self):
+        return iter(sorted(self.known))
 
 
 def load_dictionary(stem):
     kind, path, *encoding = DICTIONARIES[stem]
+    if kind == "voikko":
+        return VoikkoWords(path)
+    if kind == "affixed":
+        if not os.path.exists(path):
+            raise ContentError(f"{stem}: word list {path} missing: apt-get install "
+                               f"{DEBIAN_PACKAGES[stem]}")
+        return AffixedWords(stem, path)
     if not os.path.exists(path):
         raise ContentError(f"{stem}: word list {path} missing: apt-get install "
                            f"{DEBIAN_PACKAGES[stem]}")
+    if kind == "hunspell":
+        encoding = [hunspell_encoding(path)]
     words = set()
     with open(path, encoding=(encoding or ["utf-8"])[0], errors="replace") as f:
-        lines = f.read().splitlines()
+        lines = f.read().lstrip("\ufeff").splitlines()
     if kind == "hunspell":
         lines = lines[1:]
     for line in lines:
         word = line.split("/", 1)[0].strip()
-        if not word or not is_letters(word):
+        # Hunspell entries may carry data after a blank ("szó/12<TAB>34").
+        if kind == "hunspell" and word:
+            word = word.split(None, 1)[0]
+        word = unicodedata.normalize("NFC", word)
+        if not word or not is_letters(word) or not marks_belong(stem, word):
             continue
         # Capitalised English entries are names; other languages capitalise nouns.
         if stem == "us" and word != word.lower():
             continue
-        words.add(upper(word))
+        words.add(upper(word, stem))
     return words
 
 
@@ -142,6 +389,12 @@ def read_themes(stem, dictionary):
     tutorial = None
     themes = []
     rejected = []
+    if isinstance(dictionary, AffixedWords):
+        with open(path, encoding="utf-8") as f:
+            written = [unicodedata.normalize("NFC", w)
+                       for line in f if "|" in line and not line.lstrip().startswith("#")
+                       for w in line.split("|", 1)[1].replace(",", " ").split()]
+        dictionary.ask(written)
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
@@ -156,14 +409,20 @@ def read_themes(stem, dictionary):
                 raise ContentError(f"{path}:{number}: bad theme name")
             words = []
             for raw_word in words_text.replace(",", " ").split():
-                word = upper(raw_word)
-                if len(word) != len(raw_word) or not is_letters(word):
+                raw_word = unicodedata.normalize("NFC", raw_word)
+                word = upper(raw_word, stem)
+                if length(word) != length(raw_word) or not is_letters(word):
                     rejected.append((number, raw_word, "not plain letters"))
                     continue
+                if not fits_alphabet(stem, word):
+                    rejected.append((number, raw_word, "letters outside the alphabet"))
+                    continue
+                if isinstance(dictionary, AffixedWords):
+                    dictionary.check(raw_word)  # one question; read_themes asked them all
                 if not known(word, dictionary):
                     rejected.append((number, raw_word, "not in word list"))
                     continue
-                if len(word) < 2 or len(word) > MAX_WORD:
+                if length(word) < 2 or length(word) > MAX_WORD:
                     rejected.append((number, raw_word, "length"))
                     continue
                 if word not in words:
@@ -192,6 +451,19 @@ def chapter_bounds(total):
         start = end + 1
         if start > total:
             break
+
+
+# Languages whose letters are whole syllables (a consonant with its vowel sign
+# or a conjunct is one letter): their words have fewer letters, so the late
+# levels also take words of three letters.
+SYLLABIC = {"bn", "hi"}
+
+
+def difficulty_for(stem, level, total):
+    fewest, most, shortest, longest, cap = difficulty(level, total)
+    if stem in SYLLABIC:
+        shortest = min(shortest, 3)
+    return fewest, most, shortest, longest, cap
 
 
 def difficulty(level, total):
@@ -230,21 +502,21 @@ def board_fits(letters, first_level):
 
 def pick_words(rng, words, usage, rule):
     fewest, most, shortest, longest, cap = rule
-    pool = [w for w in words if shortest <= len(w) <= longest]
+    pool = [w for w in words if shortest <= length(w) <= longest]
     if len(pool) < fewest:
         return None
     rng.shuffle(pool)
     pool.sort(key=lambda w: usage.get(w, 0))
     count = rng.randint(fewest, most)
     chosen = []
-    letters = 0
+    total = 0
     for word in pool:
         if len(chosen) == count:
             break
-        if letters + len(word) > cap:
+        if total + length(word) > cap:
             continue
         chosen.append(word)
-        letters += len(word)
+        total += length(word)
     if len(chosen) < fewest:
         return None
     return chosen
@@ -255,10 +527,10 @@ def build_levels(stem, tutorial, themes, total):
     name, words = tutorial
     lengths = TUTORIAL_LENGTHS.get(stem, DEFAULT_TUTORIAL_LENGTHS)
     first = []
-    for length in lengths:
-        match = next((w for w in words if len(w) == length and w not in first), None)
+    for wanted in lengths:
+        match = next((w for w in words if length(w) == wanted and w not in first), None)
         if match is None:
-            raise ContentError(f"{stem}: first level needs a word of {length} letters")
+            raise ContentError(f"{stem}: first level needs a word of {wanted} letters")
         first.append(match)
     levels = [(first, name)]
     usage = {}
@@ -270,7 +542,7 @@ def build_levels(stem, tutorial, themes, total):
             start = 2
         chapter = []
         for level in range(start, end + 1):
-            rule = difficulty(level, total)
+            rule = difficulty_for(stem, level, total)
             for _ in range(len(themes) * 3):
                 if not order:
                     order = list(range(len(themes)))
@@ -293,14 +565,14 @@ def build_levels(stem, tutorial, themes, total):
             else:
                 raise ContentError(f"{stem}: no theme can fill level {level}")
         # Inside a chapter the levels grow from the fewest letters to the most.
-        chapter.sort(key=lambda lv: (len(lv[0]), sum(len(w) for w in lv[0])))
+        chapter.sort(key=lambda lv: (len(lv[0]), sum(length(w) for w in lv[0])))
         levels.extend(chapter)
     return levels
 
 
 def check_levels(stem, levels, dictionary):
     lengths = TUTORIAL_LENGTHS.get(stem, DEFAULT_TUTORIAL_LENGTHS)
-    if tuple(len(w) for w in levels[0][0]) != lengths:
+    if tuple(length(w) for w in levels[0][0]) != lengths:
         raise ContentError(f"{stem}: first level does not fit the tutorial board")
     for order, (words, name) in enumerate(levels, 1):
         where = f"{stem} level {order}"
@@ -309,15 +581,16 @@ def check_levels(stem, levels, dictionary):
         if not name or "---" in name or "\n" in name:
             raise ContentError(f"{where}: bad name")
         for word in words:
-            if len(word) < 2 or ";" in word or not known(word, dictionary):
+            if (length(word) < 2 or ";" in word or not known(word, dictionary)
+                    or not fits_alphabet(stem, word)):
                 raise ContentError(f"{where}: bad word {word}")
-        if not board_fits(sum(len(w) for w in words), order == 1):
+        if not board_fits(sum(length(w) for w in words), order == 1):
             raise ContentError(f"{where}: too many letters for the board")
 
 
 def bonus_words(stem, dictionary, level_words):
     rng = random.Random(f"{SEED}-{stem}-bonus")
-    words = sorted(w for w in dictionary if BONUS_MIN <= len(w) <= BONUS_MAX)
+    words = sorted(w for w in dictionary if BONUS_MIN <= length(w) <= BONUS_MAX)
     if len(words) > BONUS_CAP:
         words = rng.sample(words, BONUS_CAP - len(level_words))
     return sorted(set(words) | set(level_words))
@@ -378,6 +651,10 @@ def build(stem):
 
 
 def main():
+    if icu is None:
+        print("error: ICU for Python missing: apt-get install python3-icu (and run the tool "
+              "with Debian's /usr/bin/python3)", file=sys.stderr)
+        return 1
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("stems", nargs="*", help="language stems (default: every theme file)")
     args = parser.parse_args()

@@ -9,7 +9,6 @@
 #include "board/anim/JointPieces.h"
 #include "board/anim/SucceedObj.h"
 #include "board/anim/SucceedObj2.h"
-#include "board/hub/ScreenHooks.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "toolkit/pool/ObjectPoolSimple.h"
@@ -23,7 +22,7 @@ class JointPiecesTest : public BoardFixture {
   protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        BlockAnimations::Install();
+        BlockAnimations::Install(world());
         // CAT turns at A: C (0,0), A (1,0), T (1,1); BOX straight along row 2;
         // PEAS is a two-by-two square on the right.
         UseLevels({"CAT;BOX;PEAS---Joints"});

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/anim/BlockJoints.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/layout/LetterGraph.h"
 #include "board/marks/GameLine.h"
 #include "board/marks/JointRules.h"
@@ -47,7 +46,7 @@ TEST_F(ShuffleJointsTest, FoundWordsKeepTheirJointsAndMarksThroughShuffles) {
     int moves = 0;
     for (int round = 0; round < 3; ++round) {
         const engine::Vector3 before = middle->transform()->position();
-        ScreenEvents::handleShuffleEvent.Raise();
+        screens.Shuffle();
         Advance(1.5);
         ExpectJointsFitTheCells(2);
         EXPECT_EQ(mark->transform()->position(), middle->transform()->position()) << round;

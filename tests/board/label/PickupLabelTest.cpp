@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "board/hub/ScreenHooks.h"
 #include "board/label/FlyBonusWordController.h"
 #include "board/label/PickupLetterTextController.h"
 #include "board/tools/BoardTools.h"
@@ -73,30 +72,30 @@ TEST_F(PickupLabelTest, APopupOrAnyOtherGuideResetsTheLabelAtOnce) {
         Press(BlockOf(2, 0));
         EXPECT_EQ(LabelText(), "H");
         if (std::string(event) == "popup") {
-            ScreenEvents::onPopupViewOnScreen.Raise();
+            screens.PopupOnScreen();
         } else {
-            ScreenEvents::onGuideViewPresent.Raise(event);
+            screens.GuidePresent(event);
         }
         EXPECT_EQ(LabelText(), "") << event;
         Release();
-        ScreenEvents::onPopupViewClear.Raise();
-        ScreenEvents::onGuideViewDismiss.Raise(event);
+        screens.PopupClear();
+        screens.GuideDismiss(event);
         gate->disableGesture = false;
         Advance(1);
     }
 }
 
 TEST_F(PickupLabelTest, TheFirstPlayGuideLiftsTheLabelAboveItsOverlay) {
-    ScreenEvents::onGuideViewPresent.Raise("FirstEnterGame1");
+    screens.GuidePresent("FirstEnterGame1");
     EXPECT_TRUE(GuideDrawingLayer::Has(label->gameObject()));
-    ScreenEvents::onGuideViewDismiss.Raise("FirstEnterGame1");
+    screens.GuideDismiss("FirstEnterGame1");
     Frame();
     EXPECT_FALSE(GuideDrawingLayer::Has(label->gameObject()));
 }
 
 TEST_F(PickupLabelTest, ThePlayViewLeavingEmptiesTheLabel) {
     Press(BlockOf(2, 0));
-    ScreenEvents::onViewWillDisAppear.Raise();
+    screens.ViewWillDisappear();
     EXPECT_EQ(label->pickupWord(), "");
     EXPECT_FALSE(TrayShown());
 }
@@ -111,8 +110,8 @@ class FlyBonusWordTest : public ToolsFixture {
         flyer = fly->AddComponent<FlyBonusWordController>();
         target = world().CreateUIObject("BonusBtn", panel)->transform();
         target->SetAnchoredPosition({400, -800});
-        ScreenHooks::OnWordAnimPlaying = [this] { ++plays; };
-        ScreenHooks::OnWordAnimStop = [this] { ++stops; };
+        hub->onWordAnimPlaying.Add([this] { ++plays; });
+        hub->onWordAnimStop.Add([this] { ++stops; });
     }
     void Pick(const std::vector<WordBlocksLetter*>& blocks) { picker->pickupedWords = blocks; }
 

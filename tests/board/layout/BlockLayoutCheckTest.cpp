@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   {{"ABC", {{0, 0}, {0, 1}, {0, 2}}}, {"DEF", {{2, 0}, {2, 1}, {2, 2}}}},
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // STOP lies on row 0 of a 3 x 4 board; the other word runs along row 2 and
 // ends beside STOP.

@@ -13,7 +13,7 @@
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void ExpectWordsLaidOut(const LetterMap& map, const Words& words, int rows, int 
     }
     int letters = 0;
     for (size_t w = 0; w < words.size(); ++w) {
-        const std::vector<std::string> expected = engine::Utf8::Split(words[w]);
+        const std::vector<std::string> expected = engine::Graphemes::Split(words[w]);
         letters += static_cast<int>(expected.size());
         const auto& cells = byWord[static_cast<int>(w)];
         ASSERT_EQ(cells.size(), expected.size()) << words[w];
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"Large",
                                 {"CROW", "GOOSE", "ROBIN", "DUCK", "SPARROW", "PARROT", "OSTRICH"},
                                 820}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CalLevelLayout2, OneLetterWordTakesItsStartCellAlone) {
     const Words words = {"Q", "WXYZ", "JKL"};
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two words that touch always offer a second path; without the
         // time limit's waiver nothing passes.
         UnlayableCase{"AlwaysASecondPath", {"AA", "AA"}, Board(2, 2), LayoutStatus::OutOfBudget}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Calculation, GivesUpWhenTheTimeBudgetIsSpent) {
     engine::Random::InitState(5);

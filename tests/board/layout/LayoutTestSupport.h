@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/layout/LetterGraph.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 
 namespace layout_test {
 
@@ -18,7 +18,7 @@ struct PlacedWord {
 };
 
 inline void Lay(LetterMap& map, int wordIndex, const PlacedWord& placed) {
-    const std::vector<std::string> letters = engine::Utf8::Split(placed.word);
+    const std::vector<std::string> letters = engine::Graphemes::Split(placed.word);
     for (size_t k = 0; k < placed.cells.size() && k < letters.size(); ++k) {
         const auto [row, column] = placed.cells[k];
         map.At(row, column).Take(letters[k], wordIndex, static_cast<int>(k));

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  std::nullopt,
                  6}),
-    [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PlanCase>& test) { return test.param.name; });
 
 // A turn on the board's last row or column is not looked at below or right of it.
 TEST(JointRulesEdgeTest, TurnsStopAtTheBoardEdge) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "board/hub/ScreenHooks.h"
+#include "board/FakeScreens.h"
 #include "platform/engine/Random.h"
 #include "support/WorldFixture.h"
 #include "toolkit/utils/ColorUtils.h"
@@ -131,7 +131,8 @@ TEST_F(LineColorTest, PlayViewRebuildsTheFreeList) {
     EXPECT_EQ(LineColor::IndexList.size(), 17u);
 
     LineColor::AddUsing(2);
-    ScreenEvents::onViewWillAppear.Raise();
+    board_test::FakeScreens screens;
+    screens.ViewWillAppear();
     EXPECT_EQ(LineColor::IndexList.size(), 16u);
     EXPECT_EQ(std::count(LineColor::IndexList.begin(), LineColor::IndexList.end(), 2), 0);
 }

@@ -1,6 +1,5 @@
 #include "MarksFixture.h"
 
-#include "board/marks/WordSearchHooks.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -55,23 +54,35 @@ engine::Transform* MarksFixture::MakeKey(int x, int y, engine::Vector2 anchored)
     return key->transform();
 }
 
+engine::Transform* MarksFixture::KeyGrid::GetLetter(int x, int y) {
+    auto it = fixture->keys.find({x, y});
+    return it == fixture->keys.end() ? nullptr : it->second;
+}
+
+engine::Transform* MarksFixture::KeyGrid::FirstKeyOfWord(const std::string& word) {
+    auto it = fixture->firstKey.find(word);
+    return it == fixture->firstKey.end() ? nullptr : fixture->keys[it->second];
+}
+
+int MarksFixture::KeyGrid::EntryColorIndex(const std::string& word) {
+    auto it = fixture->entryColor.find(word);
+    return it == fixture->entryColor.end() ? -1 : it->second;
+}
+
+void MarksFixture::KeyGrid::MarkFirstKeyHinted(const std::string& word, int colorIndex) {
+    fixture->hintedKeys.emplace_back(word, colorIndex);
+}
+
+std::optional<PutWay> MarksFixture::KeyGrid::FindBackWay(const std::string& word) {
+    auto it = fixture->backWays.find(word);
+    if (it == fixture->backWays.end()) return std::nullopt;
+    return it->second;
+}
+
 void MarksFixture::UseWordSearchKeys(float keySize) {
-    WordSearchHooks::GetLetter = [this](int x, int y) -> engine::Transform* {
-        auto it = keys.find({x, y});
-        return it == keys.end() ? nullptr : it->second;
-    };
-    WordSearchHooks::FirstKeyOfWord = [this](const std::string& word) -> engine::Transform* {
-        auto it = firstKey.find(word);
-        return it == firstKey.end() ? nullptr : keys[it->second];
-    };
-    WordSearchHooks::EntryColorIndex = [this](const std::string& word) {
-        auto it = entryColor.find(word);
-        return it == entryColor.end() ? -1 : it->second;
-    };
-    WordSearchHooks::MarkFirstKeyHinted = [this](const std::string& word, int colorIndex) {
-        hintedKeys.emplace_back(word, colorIndex);
-    };
-    WordSearchHooks::KeySize = [keySize] { return keySize; };
+    grid.fixture = this;
+    grid.keySize = keySize;
+    world().Provide<IWordSearchGrid>(&grid);
 }
 
 }  // namespace marks_test

@@ -4,10 +4,13 @@
 // board, as the play scene makes them) and the board controller, plus a few
 // stand-in block rectangles and word-search keys.
 #include <map>
+#include <optional>
 #include <string>
 
+#include "board/FakeScreens.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/marks/GameLine.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "board/verdict/PickupedLetterHandler.h"
@@ -28,8 +31,22 @@ class MarksFixture : public testing_support::WorldFixture {
     engine::GameObject* MakeBlock(engine::Vector2 at);
     // A word-search key at grid point (x, y), placed on the lines' canvas.
     engine::Transform* MakeKey(int x, int y, engine::Vector2 anchored);
-    // Fills the word-search hooks from the keys made so far.
+    // Provides the world's word-search grid over the keys of this fixture.
     void UseWordSearchKeys(float keySize);
+
+    // The word-search grid over `keys`, `firstKey`, `entryColor` and `backWays`.
+    struct KeyGrid : IWordSearchGrid {
+        MarksFixture* fixture = nullptr;
+        float keySize = 0;
+        engine::Transform* GetLetter(int x, int y) override;
+        engine::Transform* FirstKeyOfWord(const std::string& word) override;
+        int EntryColorIndex(const std::string& word) override;
+        void MarkFirstKeyHinted(const std::string& word, int colorIndex) override;
+        float KeySize() override { return keySize; }
+        std::optional<PutWay> FindBackWay(const std::string& word) override;
+    };
+    KeyGrid grid;
+    board_test::FakeScreens screens;
 
     GameData* data = nullptr;
     GameInfoHolder* holder = nullptr;
@@ -42,6 +59,7 @@ class MarksFixture : public testing_support::WorldFixture {
     std::map<std::string, int> entryColor;  // target-list colour index by word
     std::map<std::string, std::pair<int, int>> firstKey;
     std::vector<std::pair<std::string, int>> hintedKeys;
+    std::map<std::string, PutWay> backWays;  // the grid's placements by word
 };
 
 }  // namespace marks_test

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "MarksFixture.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/marks/Direction.h"
 #include "board/marks/GameLine.h"
 #include "board/marks/LineColor.h"
 #include "board/marks/LinesController.h"
 #include "board/marks/PutWay.h"
-#include "board/marks/WordSearchHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -93,8 +91,7 @@ TEST_F(MarksTest, RestoredMarkTakesTheRememberedSlotAndIsTurned) {
     engine::GameObject* block = MakeBlock({300, 500});
     board->wordColorDic[1] = 7;
     board->lineRectStack.push_back(block->id());
-    ASSERT_TRUE(WordBlocksLetterLayout::CreatOnLoadHook);
-    WordBlocksLetterLayout::CreatOnLoadHook("PLUM", 1);
+    lines->CreatOnLoad("PLUM", 1);
 
     ASSERT_EQ(lines->ShownLines().size(), 1u);
     GameLine* line = lines->ShownLines()[0];
@@ -141,15 +138,19 @@ TEST_F(MarksTest, MarksOfACompletedLevelStayOnScreen) {
 }
 
 // The play view clears the old marks before the board restores the saved
-// ones, because the lines subscribed to the view event first.
+// ones: the scene wiring puts the lines' LoseLine before the board's restore.
 TEST_F(MarksTest, RestoredMarksSurviveThePlayViewThatRestoresThem) {
     FindWord("PEAR", MakeBlock({100, 100}));
     engine::GameObject* block = MakeBlock({400, 100});
-    ScreenEvents::onViewWillAppear.Add([&] {
-        board->lineRectStack.push_back(block->id());
-        WordBlocksLetterLayout::CreatOnLoadHook("PLUM", 1);
-    });
-    ScreenEvents::onViewWillAppear.Raise();
+    screens.Wire();
+    // Stands for the board's restore, which the scene wiring puts after LoseLine.
+    screens.onViewWillAppear.Add(
+        [&] {
+            board->lineRectStack.push_back(block->id());
+            lines->CreatOnLoad("PLUM", 1);
+        },
+        ScreenNotifications::kAfterScreen);
+    screens.ViewWillAppear();
     ASSERT_EQ(lines->ShownLines().size(), 1u);
     EXPECT_EQ(lines->ShownLines()[0]->followed(), block->id());
 }
@@ -225,10 +226,7 @@ TEST_F(MarksTest, WordSearchStrokeFollowsThePlacement) {
 TEST_F(MarksTest, FoundStrokeKeepsItsColourAtTheNextLayout) {
     MakeKey(2, 3, {420, 660});
     UseWordSearchKeys(184);
-    WordSearchHooks::FindBackWay = [](const std::string& word) -> std::optional<PutWay> {
-        if (word != "PEAR") return std::nullopt;
-        return PutWay("PEAR", 2, 3, Direction::EAST, 0);
-    };
+    backWays["PEAR"] = PutWay("PEAR", 2, 3, Direction::EAST, 0);
     words->levelWord = {"PEAR", "PLUM", "FIG"};
     words->matchedLevelWord = {"PLUM", "PEAR"};
     LineColor::OnLevelInit();

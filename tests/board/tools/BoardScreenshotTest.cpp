@@ -4,14 +4,8 @@
 // look, run with TESSALY_UPDATE_REFERENCES=1 and look at the file.
 #include <gtest/gtest.h>
 
-#include "support/ReferenceFiles.h"
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "ToolsFixture.h"
 #include "board/label/PickupLetterTextController.h"
@@ -23,6 +17,7 @@
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
 #include "state/progress/GameData.h"
+#include "support/ReferenceImage.h"
 
 namespace board_test {
 namespace {
@@ -30,9 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(__FILE__).parent_path() / "reference" / "board.png";
-
-using testing_support::ReadBytes;
-using testing_support::UpdatingReferences;
 
 class BoardScreenshotTest : public ToolsFixture {
   protected:
@@ -90,19 +82,10 @@ TEST_F(BoardScreenshotTest, FoundJoinedAndHintedWordsMatchTheReference) {
     ASSERT_TRUE(BlockOf(2, 1)->isHintWord);
     ASSERT_EQ(LabelText(), "BOX");
 
-    const fs::path out = fs::temp_directory_path() / "tessaly_board_screen.png";
-    ASSERT_TRUE(engine::ui::RenderFrameToPng(world(), 540, 960, out.string()));
-    const std::vector<char> bytes = ReadBytes(out);
-    fs::remove(out);
-    ASSERT_FALSE(bytes.empty());
-    if (UpdatingReferences()) {
-        fs::create_directories(kReference.parent_path());
-        std::ofstream(kReference, std::ios::binary)
-            .write(bytes.data(), std::streamsize(bytes.size()));
-        GTEST_SKIP() << "reference rewritten: " << kReference;
-    }
-    ASSERT_TRUE(fs::exists(kReference)) << "run with TESSALY_UPDATE_REFERENCES=1 to make it";
-    EXPECT_TRUE(bytes == ReadBytes(kReference)) << "the board renders differently";
+    EXPECT_TRUE(
+        testing_support::DrawingMatchesReference(kReference, [this](const std::string& png) {
+            return engine::ui::RenderFrameToPng(world(), 540, 960, png);
+        }));
 }
 
 }  // namespace

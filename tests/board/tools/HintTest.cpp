@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolsFixture.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/marks/IWordSearchGrid.h"
 #include "board/marks/LinesController.h"
 #include "board/tools/BoardTools.h"
 #include "board/tools/HintParticle.h"
@@ -97,7 +97,7 @@ TEST_F(HintTest, HintsKeepToTheHintedWordBeforeALowerUntouchedOne) {
 TEST_F(HintTest, TheLastHiddenBlockCompletesTheWordLater) {
     data->SetCoinBalance(1000);
     int animStarts = 0;
-    ScreenHooks::OnWordAnimPlaying = [&] { ++animStarts; };
+    hub->onWordAnimPlaying.Add([&] { ++animStarts; });
     for (int i = 0; i < 3; ++i) {
         Hint();
         Advance(kLand);
@@ -233,7 +233,7 @@ TEST_F(HintRestartTest, BoughtHintAndRevealSurviveARestart) {
     ASSERT_GE(hintedWord, 0);
     const std::string hintedLetter = BlockOf(hintedWord, 0)->Letter();
 
-    ScreenEvents::onViewWillDisAppear.Raise();
+    screens.ViewWillDisappear();
     RestartStore();
     gate->disableGesture = false;
     EnterPlay();
@@ -260,10 +260,21 @@ namespace {
 
 TEST_F(HintTest, TheWordSearchHintFliesToTheFirstKeyThenMarksIt) {
     HintParticle::RegisterTemplate();
-    HintParticle::FirstKeyPositionHook = [](const std::string& word) {
-        return word == "OWL" ? std::optional<engine::Vector3>(engine::Vector3{300, 900, 0})
-                             : std::nullopt;
-    };
+    // A word-search grid with one key, the first letter of OWL.
+    struct OneKeyGrid : IWordSearchGrid {
+        engine::Transform* owl = nullptr;
+        engine::Transform* GetLetter(int, int) override { return nullptr; }
+        engine::Transform* FirstKeyOfWord(const std::string& word) override {
+            return word == "OWL" ? owl : nullptr;
+        }
+        int EntryColorIndex(const std::string&) override { return -1; }
+        void MarkFirstKeyHinted(const std::string&, int) override {}
+        float KeySize() override { return 0; }
+        std::optional<PutWay> FindBackWay(const std::string&) override { return std::nullopt; }
+    } grid;
+    grid.owl = Make("Key")->transform();
+    grid.owl->SetPosition({300, 900, 0});
+    world().Provide<IWordSearchGrid>(&grid);
     auto* dot =
         world().Instantiate(HintParticle::kTemplatePath, panel)->GetComponent<HintParticle>();
     dot->Hint({300, 100, 0}, "OWL");
@@ -277,6 +288,7 @@ TEST_F(HintTest, TheWordSearchHintFliesToTheFirstKeyThenMarksIt) {
     lost->Hint({300, 100, 0}, "EMU");
     Frame();
     EXPECT_EQ(world().FindObjectsOfType<HintParticle>().size(), 1u);
+    world().Withdraw<IWordSearchGrid>(&grid);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ToolsFixture.h"
 
 #include "board/anim/BlockAnimations.h"
-#include "board/hub/ScreenHooks.h"
 #include "board/label/PickupLetterTextController.h"
 #include "board/marks/GameLine.h"
 #include "board/marks/LinesController.h"
@@ -19,7 +18,7 @@ namespace board_test {
 
 void ToolsFixture::SetUp() {
     BoardFixture::SetUp();
-    BlockAnimations::Install();
+    BlockAnimations::Install(world());
     GameLine::RegisterTemplate();
     world().BeginBatch();
     config = Make("Config")->AddComponent<GameConfig>();

@@ -10,6 +10,7 @@
 #include "board/tutorial/GuideBoard.h"
 #include "board/tutorial/GuideDrawingLayer.h"
 #include "board/tutorial/GuideLayoutTable.h"
+#include "platform/device/DeviceLanguage.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
 
@@ -62,13 +63,8 @@ TEST(GuideLayoutTableTest, EveryLayoutHasTheLetterCountsOfItsLanguagesAndSideByS
 
 class GuideBoardTest : public BoardFixture {
   protected:
-    void TearDown() override {
-        BackgroundControl::SystemLanguageSource = nullptr;
-        BoardFixture::TearDown();
-    }
-    void UseLanguage(const std::string& system) {
-        BackgroundControl::SystemLanguageSource = [system] { return system; };
-    }
+    void UseLanguage(const std::string& system) { language_.Set(system); }
+    engine::FakeDeviceLanguage language_{"English"};
     // The word index and letter on a cell ("" when empty).
     std::string LetterAt(int row, int column) const {
         const WordBlocksLetter* block = BlockAt(row, column);
@@ -118,9 +114,9 @@ TEST_F(GuideBoardTest, TheFirstBoardOfEachLanguageSitsOnItsCells) {
 
 TEST_F(GuideBoardTest, ALevelThatDoesNotFitTheCellsIsRefusedUntouched) {
     UseLanguage("English");
-    const char* levels[] = {"BEAR;WOLF---Two", "BEAR;WOLF;HORSE;CAT---Four",
-                            "BEARS;WOLF;HORSE---Long", "BEA;WOLF;HORSE---Short"};
-    for (const char* level : levels) {
+    const char* badLevels[] = {"BEAR;WOLF---Two", "BEAR;WOLF;HORSE;CAT---Four",
+                               "BEARS;WOLF;HORSE---Long", "BEA;WOLF;HORSE---Short"};
+    for (const char* level : badLevels) {
         UseLevels({level});
         EnterPlay();
         const std::string before = store().GetString(GameData::WordBlockLevelLayoutKey, "");

@@ -8,15 +8,16 @@
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 class AudioFilesTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     std::string wav = folder.Write("gamewin.wav", testing::WavBytes(22050, 1, 11025)).string();
-    std::string missing = (folder.path() / "nothing.wav").string();
+    std::string missing = (folder.Path() / "nothing.wav").string();
 };
 
 TEST_F(AudioFilesTest, HeadlessLoadsNameAndLengthOnly) {

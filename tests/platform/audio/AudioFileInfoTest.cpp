@@ -4,6 +4,7 @@
 
 #include "AudioTestFiles.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nullopt},
                       LengthCase{"text", "hello, not a sound", std::nullopt},
                       LengthCase{"empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(AudioFileInfo, NamesClipAfterFileStem) {
     EXPECT_EQ(AudioClipNameFromPath("content/AudioClip/slide3.ogg"), "slide3");
@@ -62,7 +63,7 @@ TEST(AudioFileInfo, NamesClipAfterFileStem) {
 }
 
 TEST(AudioFileInfo, ReadsFileAndWarnsOnFailure) {
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     auto good = folder.Write("coin.wav", WavBytes(8000, 1, 2000));
     auto bad = folder.Write("broken.wav", "RIFF-garbage");
     LogCapture log;
@@ -74,7 +75,7 @@ TEST(AudioFileInfo, ReadsFileAndWarnsOnFailure) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 
     EXPECT_FALSE(ReadAudioFileInfo(bad.string()));
-    EXPECT_FALSE(ReadAudioFileInfo((folder.path() / "missing.wav").string()));
+    EXPECT_FALSE(ReadAudioFileInfo((folder.Path() / "missing.wav").string()));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 

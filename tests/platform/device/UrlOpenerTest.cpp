@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 
 #include "platform/device/UrlEscape.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -95,26 +95,18 @@ TEST_F(UrlOpenerTest, LauncherFailureIsReported) {
 class SystemLauncherTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tessaly-launcher-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-        record_ = folder_ / "arguments.txt";
-        std::filesystem::path script = folder_ / "xdg-open";
+        record_ = folder_.Path() / "arguments.txt";
+        std::filesystem::path script = folder_.Path() / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\"\n"
                               << "mv \"$0.tmp\" '" << record_.string() << "'\n";
         chmod(script.c_str(), 0755);
         const char* path = std::getenv("PATH");
         oldPath_ = path == nullptr ? "" : path;
-        setenv("PATH", (folder_.string() + ":" + oldPath_).c_str(), 1);
+        setenv("PATH", (folder_.Path().string() + ":" + oldPath_).c_str(), 1);
         UrlOpener::SetLauncher({});
     }
 
-    void TearDown() override {
-        setenv("PATH", oldPath_.c_str(), 1);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
 
     std::string WaitForRecord() {
         for (int i = 0; i < 500 && !std::filesystem::exists(record_); ++i) {
@@ -127,7 +119,7 @@ class SystemLauncherTest : public ::testing::Test {
     }
 
   private:
-    std::filesystem::path folder_;
+    testing_support::TempFolder folder_{"tessaly-launcher"};
     std::filesystem::path record_;
     std::string oldPath_;
 };

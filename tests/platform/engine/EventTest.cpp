@@ -76,6 +76,18 @@ TEST_F(EventTest, ListenerBoundToAComponentEndsWithIt) {
     EXPECT_FALSE(e.HasListeners());
 }
 
+TEST_F(EventTest, KnowsWhetherAComponentHoldsAListener) {
+    Event<> e;
+    auto* a = Make("a")->AddComponent<Listener>();
+    auto* b = Make("b")->AddComponent<Listener>();
+    e.Add(a, [] {});
+    EXPECT_TRUE(e.HasListenerOwnedBy(a));
+    EXPECT_FALSE(e.HasListenerOwnedBy(b));
+    EXPECT_FALSE(e.HasListenerOwnedBy(nullptr));
+    e.RemoveAll(a);
+    EXPECT_FALSE(e.HasListenerOwnedBy(a));
+}
+
 TEST_F(EventTest, OwnerDestroyedDuringRaiseIsSkippedForTheRestOfIt) {
     Event<> e;
     GameObject* o = Make("l");
@@ -112,7 +124,8 @@ TEST_P(EventOrderTest, ListenersRunByOrderThenBySubscription) {
     GameObject* o = Make("l");
     for (const auto& [name, order] : GetParam().adds) {
         auto* owner = o->AddComponent<Listener>();
-        e.Add(owner, [&trace, name = name] { trace += name; }, order);
+        const auto append = [&trace, name = name] { trace += name; };
+        e.Add(owner, append, order);
     }
     e.Raise();
     EXPECT_EQ(trace, GetParam().expected);
@@ -122,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, EventOrderTest,
     ::testing::Values(OrderCase{"AllDefault", {{'a', 0}, {'b', 0}, {'c', 0}}, "abc"},
                       OrderCase{"LowerOrderFirst", {{'c', 2}, {'b', 1}, {'a', 0}}, "abc"},
-                      OrderCase{"SameOrderKeepsSubscription", {{'b', 1}, {'a', 0}, {'c', 1}},
-                                "abc"},
+                      OrderCase{
+                          "SameOrderKeepsSubscription", {{'b', 1}, {'a', 0}, {'c', 1}}, "abc"},
                       OrderCase{"NegativeBeforeDefault", {{'b', 0}, {'a', -5}, {'c', 0}}, "abc"}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OrderCase>& test) { return test.param.name; });
 
 TEST_F(EventTest, OrderedListenerAddedDuringRaiseWaitsForTheNextRaise) {
     Event<> e;

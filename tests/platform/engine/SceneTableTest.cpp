@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"FiftyPerSecond", 0.02f, 1, {1, 1, 1, 1}},
         StepCase{"TimeStopped", 0.1f, 0, {0, 0, 0}}, StepCase{"HalfSpeed", 0.04f, 0.5f, {1, 1, 1}},
         StepCase{"AHugeFrameIsClampedAndCapped", 5.0f, 1, {8, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneTableTest, FixedStepsComeBeforeUpdateInTheFrame) {
     std::vector<std::string> order;

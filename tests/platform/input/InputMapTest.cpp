@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{"RightForLong", {KeyCode::RightArrow}, 1, 1, 1},
                       AxisCase{"TheAlternativeKey", {KeyCode::A}, 1, -1, -1},
                       AxisCase{"BothSidesCancel", {KeyCode::LeftArrow, KeyCode::D}, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(InputMapTest, AxesAndButtonsPerPlayerAreNamedInTheMap) {
     map_->DefineKeys("Verticalplayer1", KeyCode::S, KeyCode::W);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForceCase{"AccelerationForOneStep", ForceMode::Acceleration, 10 * 0.02f},
                       ForceCase{"Impulse", ForceMode::Impulse, 5},
                       ForceCase{"VelocityChange", ForceMode::VelocityChange, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BodyTest, GravityPullsDynamicBodiesOnly) {
     engine::Rigidbody* falling = Free({0, 10, 0});

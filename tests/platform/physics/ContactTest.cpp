@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{
             "KinematicAndStaticSolidsDoNotCollide", true, true, false, false, false, false, {}},
         PairCase{"KinematicAndDynamicCollide", true, true, false, true, false, false, {"hit:b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Switches its own object off when a contact begins (as pooled objects do).
 class OffOnContact : public engine::Component {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"ABodyIsHitToo", {0, 0, 0}, {-1, 0, 0}, 100, kAll, QTI::UseGlobal, "crate", 4},
         RayCase{"MaskWithoutItsLayer", {0, 0, 0}, {-1, 0, 0}, 100, 1u, QTI::UseGlobal, "", 0},
         RayCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, 100, kAll, QTI::UseGlobal, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(QueryScene, RaycastAllListsEveryHitNearestFirst) {
     Box(Object(world(), "Near", "near", {2, 0, 0}), {0.5f, 1, 1});
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"TheTriggerToo", {0, 0, 3.5f}, 0.6f, {"zone"}},
                       OverlapCase{
                           "ABigOneFindsAll", {0, 0, 0}, 6, {"wall", "zone", "hidden", "crate"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Physics2DQueryTest, RaysAndCirclesInThePlaneIgnoreZ) {
     engine::World w;

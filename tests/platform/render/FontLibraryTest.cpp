@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
                          testing::Values(ScriptCase{"Thai", "Loma.ttf", "สวัสดี"},
                                          ScriptCase{"Devanagari", "Lohit-Devanagari.ttf", "नमस"},
                                          ScriptCase{"Bengali", "Lohit-Bengali.ttf", "বাংলা"},
-                                         ScriptCase{"Arabic", "DejaVuSans.ttf", "ﺳﻼﻡ"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                         ScriptCase{"Arabic", "NotoSansArabic-Regular.ttf", "ﺳﻼﻡ"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,21 +20,15 @@ namespace fs = std::filesystem;
 class ImageFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tessaly_image_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         for (int y = 0; y < sample.Height(); ++y) {
             for (int x = 0; x < sample.Width(); ++x) {
                 sample.Set(x, y, {uint8_t(x * 40), uint8_t(y * 60), 200, uint8_t(255 - x * 30)});
             }
         }
     }
-    void TearDown() override { fs::remove_all(folder); }
+    std::string PathOf(const char* name) const { return (folder.Path() / name).string(); }
 
-    std::string PathOf(const char* name) const { return (folder / name).string(); }
-
-    fs::path folder;
+    testing_support::TempFolder folder;
     Image sample{5, 3};
 };
 

@@ -3,15 +3,14 @@
 // reference. After an intended change of the drawing, run the tests with
 // TESSALY_UPDATE_REFERENCES=1 to rewrite the reference, and look at it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SoftwareRenderer.h"
-#include "support/ReferenceFiles.h"
+#include "support/ReferenceImage.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,8 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(TESSALY_TEST_DATA_DIR) / "render" / "scene.png";
 
-using testing_support::ReadBytes;
-using testing_support::UpdatingReferences;
+using testing_support::ReadFile;
 
 Image Checkerboard() {
     Image image(8, 8);
@@ -108,45 +106,30 @@ void DrawScene(IRenderer& renderer, TextureHandle texture) {
 
 class RenderSceneTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tessaly_render_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path Render(const std::string& name) {
+    bool Draw(const std::string& path) {
         SoftwareRenderer renderer(fonts);
         DrawScene(renderer, renderer.CreateTexture(Checkerboard()));
-        const fs::path path = folder / name;
-        EXPECT_TRUE(renderer.SavePng(path.string()));
+        return renderer.SavePng(path);
+    }
+    fs::path Render(const std::string& name) {
+        const fs::path path = folder.Path() / name;
+        EXPECT_TRUE(Draw(path.string()));
         return path;
     }
 
     FontLibrary fonts;
-    fs::path folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(RenderSceneTest, MatchesTheReferenceByteForByte) {
     if (!fonts.HasFamily("Sans")) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is missing";
-    const fs::path drawn = Render("scene.png");
-    if (UpdatingReferences()) {
-        fs::create_directories(kReference.parent_path());
-        fs::copy_file(drawn, kReference, fs::copy_options::overwrite_existing);
-        GTEST_SKIP() << "reference rewritten: " << kReference;
-    }
-    ASSERT_TRUE(fs::exists(kReference))
-        << "no reference at " << kReference << "; run with TESSALY_UPDATE_REFERENCES=1";
-    if (ReadBytes(drawn) == ReadBytes(kReference)) return;
-    const fs::path kept = fs::temp_directory_path() / "tessaly_render_scene_actual.png";
-    fs::copy_file(drawn, kept, fs::copy_options::overwrite_existing);
-    ADD_FAILURE() << "the scene differs from " << kReference << "; the drawing is kept at " << kept;
+    EXPECT_TRUE(testing_support::DrawingMatchesReference(
+        kReference, [this](const std::string& png) { return Draw(png); }));
 }
 
 TEST_F(RenderSceneTest, SameDrawingGivesSameBytes) {
-    const std::vector<char> first = ReadBytes(Render("first.png"));
-    const std::vector<char> second = ReadBytes(Render("second.png"));
+    const std::string first = ReadFile(Render("first.png"));
+    const std::string second = ReadFile(Render("second.png"));
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second);
 }

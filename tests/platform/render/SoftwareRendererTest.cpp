@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0, 0, 0},
                   {1, 1, 1, 0},
                   {51, 102, 153, 255}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SoftwareRendererTest, SharedDiagonalIsBlendedOnce) {
     renderer.Begin(16, 16, Color::black());

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,7 @@ class ScopedDataHome {
 };
 
 TEST(DataFolderTest, TheDefaultFolderIsTheGamesOwnUnderTheUsersDataHome) {
-    testing::TempFolder home;
+    testing_support::TempFolder home;
     ScopedDataHome scoped(home.Path());
     std::filesystem::path folder = DefaultDataFolder();
     ASSERT_FALSE(folder.empty());
@@ -41,21 +41,21 @@ TEST(DataFolderTest, TheDefaultFolderIsTheGamesOwnUnderTheUsersDataHome) {
 }
 
 TEST(DataFolderTest, MissingFoldersAreCreatedAndExistingOnesKept) {
-    testing::TempFolder root;
+    testing_support::TempFolder root;
     const std::filesystem::path nested = root.Path() / "a" / "b" / "c";
     EXPECT_FALSE(CreateFolderIfMissing(nested));
     EXPECT_TRUE(std::filesystem::is_directory(nested));
-    testing::WriteBytes(nested / "kept", "x");
+    testing_support::WriteFile(nested / "kept", "x");
     EXPECT_FALSE(CreateFolderIfMissing(nested));
-    EXPECT_EQ(testing::ReadBytes(nested / "kept"), "x");
+    EXPECT_EQ(testing_support::ReadFile(nested / "kept"), "x");
 }
 
 TEST(DataFolderTest, AFileInTheWayIsAnError) {
-    testing::TempFolder root;
-    testing::WriteBytes(root.Path() / "file", "x");
+    testing_support::TempFolder root;
+    testing_support::WriteFile(root.Path() / "file", "x");
     EXPECT_TRUE(CreateFolderIfMissing(root.Path() / "file"));
     EXPECT_TRUE(CreateFolderIfMissing(root.Path() / "file" / "below"));
-    EXPECT_EQ(testing::ReadBytes(root.Path() / "file"), "x");
+    EXPECT_EQ(testing_support::ReadFile(root.Path() / "file"), "x");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "TempFolder.h"
 #include "platform/store/FileSettingsBackend.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,7 @@ SettingsValues Generation(int32_t generation) {
 }
 
 TEST(FileSettingsBackendCrashTest, AKillDuringSavingLeavesTheOldOrTheNewStateWhole) {
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::filesystem::path file = folder.Path() / "settings.txt";
     // How long one save takes here (build type and disk vary a lot).
     const auto started = std::chrono::steady_clock::now();

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsFileFormat.h"
 #include "platform/store/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
 
 class FileSettingsBackendTest : public ::testing::Test {
   protected:
@@ -34,7 +34,7 @@ class FileSettingsBackendTest : public ::testing::Test {
     // logged error, that the store starts empty and that saving works again.
     void ExpectKeptAsideAndRecovered(const std::string& damaged) {
         const size_t copiesBefore = DamagedCopies().size();
-        WriteBytes(File(), damaged);
+        WriteFile(File(), damaged);
         std::unique_ptr<SettingsStore> store;
         {
             LogCapture log;
@@ -47,7 +47,7 @@ class FileSettingsBackendTest : public ::testing::Test {
         ASSERT_EQ(copies.size(), copiesBefore + 1);
         bool keptWhole = false;
         for (const std::string& name : copies) {
-            keptWhole = keptWhole || ReadBytes(folder.Path() / name) == damaged;
+            keptWhole = keptWhole || ReadFile(folder.Path() / name) == damaged;
         }
         EXPECT_TRUE(keptWhole);
 
@@ -141,7 +141,7 @@ TEST_F(FileSettingsBackendTest, AnUnfinishedTemporaryFileIsIgnoredAndRemoved) {
         ASSERT_TRUE(store->Save());
     }
     FileSettingsBackend backend(File());
-    WriteBytes(backend.TemporaryPath(), "tessaly-settings 1\ni level 9");
+    WriteFile(backend.TemporaryPath(), "tessaly-settings 1\ni level 9");
     LogCapture log;
     EXPECT_EQ(OpenStore()->GetInt("level", 1), 5);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
@@ -177,30 +177,30 @@ TEST_F(FileSettingsBackendTest, AFileCutAtAnyLengthIsKeptAsideAndTheStoreStartsO
 
 TEST_F(FileSettingsBackendTest, AnEarlierDamagedCopyIsNeverOverwritten) {
     for (const std::string content : {"first", "second", "third"}) {
-        WriteBytes(File(), content);
+        WriteFile(File(), content);
         LogCapture log;
         OpenStore();
     }
     std::vector<std::string> kept;
     for (const std::string& name : DamagedCopies())
-        kept.push_back(ReadBytes(folder.Path() / name));
+        kept.push_back(ReadFile(folder.Path() / name));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(FileSettingsBackendTest, AnUnreadableFileIsNeverOverwritten) {
     std::filesystem::create_directory(File());  // in the way, and cannot be read as a file
-    WriteBytes(File() / "inside", "keep me");
+    WriteFile(File() / "inside", "keep me");
     LogCapture log;
     auto store = OpenStore();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
     store->SetInt("level", 2);
     EXPECT_FALSE(store->Save());
-    EXPECT_EQ(ReadBytes(File() / "inside"), "keep me");
+    EXPECT_EQ(ReadFile(File() / "inside"), "keep me");
 }
 
 TEST_F(FileSettingsBackendTest, ASaveThatCannotWriteFailsAndKeepsTheStoreDirty) {
-    WriteBytes(folder.Path() / "not-a-folder", "x");
+    WriteFile(folder.Path() / "not-a-folder", "x");
     SettingsStore store(
         std::make_unique<FileSettingsBackend>(folder.Path() / "not-a-folder" / "settings.txt"));
     store.SetInt("level", 2);

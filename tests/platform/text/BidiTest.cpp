@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-// "مرحبا" (meem, reh, hah, beh, alef) and its joined forms in visual order:
-// final alef, medial beh, initial hah, final reh, initial meem.
+// "مرحبا" (meem, reh, hah, beh, alef) and its letters in visual order: alef,
+// beh, hah, reh, meem. The letters keep their code points; the font joins them.
 const std::string kMarhaba = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";
-const std::u32string kMarhabaVisual = U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3";
+const std::u32string kMarhabaVisual = U"\u0627\u0628\u062D\u0631\u0645";
 
 std::u32string VisualOf(const VisualLine& line) {
     return Utf8::Decode(line.text);
@@ -62,7 +62,7 @@ TEST(BidiTest, LeavesLeftToRightTextAlone) {
     }
 }
 
-TEST(BidiTest, ShapesAndReversesAnArabicWord) {
+TEST(BidiTest, ReversesAnArabicWordLetterByLetter) {
     const VisualLine line = Bidi::ToVisualLine(kMarhaba);
     EXPECT_EQ(VisualOf(line), kMarhabaVisual);
     EXPECT_EQ(line.logicalToVisual, (std::vector<int>{4, 3, 2, 1, 0}));
@@ -106,13 +106,17 @@ TEST(BidiTest, MapsLettersOfAMixedLine) {
     EXPECT_EQ(line.logicalToVisual[11], 2);  // "c"
 }
 
-TEST(BidiTest, JoinsLamAlefIntoOneLigature) {
-    // "سلام": seen, lam, alef, meem; lam and alef become one glyph.
-    const std::string logical = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";
-    const VisualLine line = Bidi::ToVisualLine(logical);
-    EXPECT_EQ(VisualOf(line), U"\uFEE1\uFEFC\uFEB3");
-    EXPECT_EQ(line.logicalToVisual, (std::vector<int>{2, 1, 1, 0}));
-    EXPECT_EQ(line.visualToLogical, (std::vector<int>{3, 1, 0}));
+TEST(BidiTest, KeepsLamAlefAndMarksAsLetters) {
+    // "سلام": seen, lam, alef, meem; lam and alef stay two letters for the font
+    // to join.
+    const std::string salam = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";
+    const VisualLine line = Bidi::ToVisualLine(salam);
+    EXPECT_EQ(VisualOf(line), U"\u0645\u0627\u0644\u0633");
+    EXPECT_EQ(line.logicalToVisual, (std::vector<int>{3, 2, 1, 0}));
+    // "بِن": beh with kasra, noon; the mark stays after its letter.
+    const std::string withMark = "\xD8\xA8\xD9\x90\xD9\x86";
+    EXPECT_EQ(VisualOf(Bidi::ToVisualLine(withMark)), U"\u0646\u0628\u0650");
+    ExpectConsistentMaps(withMark, Bidi::ToVisualLine(withMark));
 }
 
 TEST(BidiTest, OrdersEveryLineOnItsOwn) {

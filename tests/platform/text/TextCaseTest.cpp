@@ -27,15 +27,17 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"AzeriDottedI", "az", "bir", "B\xC4\xB0R"},
                     UpperCase{"DotlessIElsewhere", "us", "\xC4\xB1", "I"},
                     UpperCase{"StemCaseAndPrefix", "TR_", "i", "\xC4\xB0"},
-                    UpperCase{"GermanSharpSStays", "de",
-                              "stra\xC3\x9F"
-                              "e \xC3\xA4",
-                              "STRA\xC3\x9F"
-                              "E \xC3\x84"},
-                    UpperCase{"GreekKeepsAccents", "el", "\xCE\xAC\xCE\xBB\xCE\xBC\xCE\xB1",
-                              "\xCE\x86\xCE\x9B\xCE\x9C\xCE\x91"},
-                    UpperCase{"GreekFinalSigma", "el", "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",
-                              "\xCE\x9B\xCE\x8C\xCE\x93\xCE\x9F\xCE\xA3"},
+                    UpperCase{"GermanSharpSGrows", "de", "stra\u00DFe \u00E4", "STRASSE \u00C4"},
+                    UpperCase{"GreekDropsAccents", "el", "\u03AC\u03BB\u03BC\u03B1",
+                              "\u0391\u039B\u039C\u0391"},
+                    UpperCase{"GreekFinalSigma", "el", "\u03BB\u03CC\u03B3\u03BF\u03C2",
+                              "\u039B\u039F\u0393\u039F\u03A3"},
+                    UpperCase{"GreekKeepsDiaeresis", "el", "\u03C0\u03C1\u03C9\u03CA\u03BD\u03CC",
+                              "\u03A0\u03A1\u03A9\u03AA\u039D\u039F"},
+                    UpperCase{"GreekAccentElsewhere", "us", "\u03AC", "\u0386"},
+                    UpperCase{"TurkishWordMixed", "tr", "\u00E7i\u00E7ek \u0131\u015F\u0131k",
+                              "\u00C7\u0130\u00C7EK I\u015EIK"},
+                    UpperCase{"ThaiHasNoCase", "th", "\u0E01\u0E34\u0E19", "\u0E01\u0E34\u0E19"},
                     UpperCase{"Russian", "ru", "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
                               "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2"},
                     UpperCase{"LithuanianDropsDotAfterI", "lt", "i\xCC\x87\xCC\x80", "I\xCC\x80"},
@@ -46,15 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xD9\x84\xD8\xB9\xD8\xA8 1"},
                     UpperCase{"InvalidBytesReplaced", "us", "a\xFF", "A\xEF\xBF\xBD"},
                     UpperCase{"Empty", "tr", "", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
-TEST(TextCaseTest, UpperCasesOneLetter) {
-    EXPECT_EQ(TextCase::ToUpper(U'i', "tr"), U'\u0130');
-    EXPECT_EQ(TextCase::ToUpper(U'i', "us"), U'I');
-    EXPECT_EQ(TextCase::ToUpper(U'\u00E4', "de"), U'\u00C4');
-    EXPECT_EQ(TextCase::ToUpper(U'\u044F', "uk"), U'\u042F');
-    EXPECT_EQ(TextCase::ToUpper(U'7', "us"), U'7');
-    EXPECT_EQ(TextCase::ToUpper(char32_t{0x110000}, "us"), char32_t{0x110000});
+TEST(TextCaseTest, NamesTheLocaleOfAStem) {
+    EXPECT_EQ(TextCase::LocaleOf("us_"), "en");
+    EXPECT_EQ(TextCase::LocaleOf("TR"), "tr");
+    EXPECT_EQ(TextCase::LocaleOf(""), "en");
+    EXPECT_EQ(TextCase::LocaleOf("x-y"), "en");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"TruncatedBeforeAscii", "\xE2\x82z", {R, U'z'}},
                     DecodeCase{"TruncatedBeforeLead", "\xF0\x9F\xC3\xA9", {R, U'\u00E9'}},
                     DecodeCase{"NulInside", std::string("a\0b", 3), {U'a', U'\0', U'b'}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(Utf8Test, DecodeNextStopsAtTheEnd) {
     const std::string text = "\xC3";

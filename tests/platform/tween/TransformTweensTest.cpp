@@ -57,22 +57,22 @@ TEST_P(TransformFields, TweensFromTheCurrentValueToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, TransformFields,
     ::testing::Values(
-        FieldCase{"AnchorPos", [](Transform* t, Vector3 v) { t->SetAnchoredPosition(v.xy()); },
-                  [](Transform* t, Vector3 v) { return tw::DOAnchorPos(t, v.xy(), 1); },
-                  [](Transform* t) { return Vector3(t->anchoredPosition()); }},
-        FieldCase{"SizeDelta", [](Transform* t, Vector3 v) { t->SetSizeDelta(v.xy()); },
-                  [](Transform* t, Vector3 v) { return tw::DOSizeDelta(t, v.xy(), 1); },
-                  [](Transform* t) { return Vector3(t->sizeDelta()); }},
-        FieldCase{"LocalMove", [](Transform* t, Vector3 v) { t->SetLocalPosition(v); },
-                  [](Transform* t, Vector3 v) { return tw::DOLocalMove(t, v, 1); },
-                  [](Transform* t) { return t->localPosition(); }},
-        FieldCase{"Move", [](Transform* t, Vector3 v) { t->SetPosition(v); },
-                  [](Transform* t, Vector3 v) { return tw::DOMove(t, v, 1); },
-                  [](Transform* t) { return t->position(); }},
-        FieldCase{"Scale", [](Transform* t, Vector3 v) { t->SetLocalScale(v); },
-                  [](Transform* t, Vector3 v) { return tw::DOScale(t, v, 1); },
-                  [](Transform* t) { return t->localScale(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FieldCase{"AnchorPos", [](Transform* x, Vector3 v) { x->SetAnchoredPosition(v.xy()); },
+                  [](Transform* x, Vector3 v) { return tw::DOAnchorPos(x, v.xy(), 1); },
+                  [](Transform* x) { return Vector3(x->anchoredPosition()); }},
+        FieldCase{"SizeDelta", [](Transform* x, Vector3 v) { x->SetSizeDelta(v.xy()); },
+                  [](Transform* x, Vector3 v) { return tw::DOSizeDelta(x, v.xy(), 1); },
+                  [](Transform* x) { return Vector3(x->sizeDelta()); }},
+        FieldCase{"LocalMove", [](Transform* x, Vector3 v) { x->SetLocalPosition(v); },
+                  [](Transform* x, Vector3 v) { return tw::DOLocalMove(x, v, 1); },
+                  [](Transform* x) { return x->localPosition(); }},
+        FieldCase{"Move", [](Transform* x, Vector3 v) { x->SetPosition(v); },
+                  [](Transform* x, Vector3 v) { return tw::DOMove(x, v, 1); },
+                  [](Transform* x) { return x->position(); }},
+        FieldCase{"Scale", [](Transform* x, Vector3 v) { x->SetLocalScale(v); },
+                  [](Transform* x, Vector3 v) { return tw::DOScale(x, v, 1); },
+                  [](Transform* x) { return x->localScale(); }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TransformTweensTest, OneAxisTweensLeaveTheOtherAxisAlone) {
     Transform* t = Ui();
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RotateCase{"Beyond360Spins", 0, 720, RotateMode::FastBeyond360, 180, 0},
                       RotateCase{"LocalAdd", 90, -180, RotateMode::LocalAxisAdd, 45, 270},
                       RotateCase{"WorldAdd", 10, 100, RotateMode::WorldAxisAdd, 35, 110}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TransformTweensTest, WorldRotationAccountsForTheParent) {
     Transform* parent = Plain("Parent");

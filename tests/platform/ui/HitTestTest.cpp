@@ -164,7 +164,7 @@ TEST_P(HitTestTest, TopmostElementUnderThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HitTestTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine::ui::testing

@@ -124,7 +124,7 @@ const GridCase kGrids[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GridTest, ::testing::ValuesIn(kGrids),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LayoutTest, ContentSizeFitterTakesTheGroupsPreferredSize) {
     auto* group = box->AddComponent<HorizontalLayoutGroup>();
@@ -162,7 +162,7 @@ const AspectCase kAspects[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, AspectTest, ::testing::ValuesIn(kAspects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine::ui::testing

@@ -97,7 +97,7 @@ const ClickCase kClicks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, ClickTest, ::testing::ValuesIn(kClicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PointerEventsTest, PointerOverInterfaceFollowsTheMouse) {
     MouseMove(Centre(1));

@@ -45,7 +45,7 @@ const TagCase kTags[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tags, RichTextTest, ::testing::ValuesIn(kTags),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RichTextParse, PlainModeKeepsTagsAsText) {
     EXPECT_EQ(Utf8::Encode(RichText::Parse("<color=#ff0000>a", false).chars), "<color=#ff0000>a");

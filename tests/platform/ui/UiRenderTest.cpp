@@ -87,7 +87,7 @@ const HiddenCase kHidden[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, HiddenElementTest, ::testing::ValuesIn(kHidden),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UiRenderTest, ShownWithoutAnyOfThose) {
     GameObject* canvas = MakeCanvas("Canvas");
@@ -128,7 +128,7 @@ const FillCase kFills[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, ImageFillTest, ::testing::ValuesIn(kFills),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UiRenderTest, SortingDecidesWhatIsOnTop) {
     GameObject* front = MakeCanvas("Front", 2);

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,7 +15,8 @@
 #include "platform/ui/UIGradient.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
-#include "support/ReferenceFiles.h"
+#include "support/ReferenceImage.h"
+#include "support/TempFolder.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -25,9 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(TESSALY_TEST_DATA_DIR) / "ui" / "screen.png";
-
-using testing_support::ReadBytes;
-using testing_support::UpdatingReferences;
 
 class UiScreenshotTest : public UiTest {
   protected:
@@ -94,30 +90,19 @@ class UiScreenshotTest : public UiTest {
 TEST_F(UiScreenshotTest, SmallTreeMatchesTheReference) {
     if (!UiFonts::Get().HasFamily("Sans")) GTEST_SKIP() << "no Sans font (fonts-dejavu-core)";
     BuildTree();
-    const fs::path out = fs::temp_directory_path() / "tessaly_ui_screen.png";
-    ASSERT_TRUE(RenderFrameToPng(world(), 270, 480, out.string()));
-    const std::vector<char> bytes = ReadBytes(out);
-    fs::remove(out);
-    ASSERT_FALSE(bytes.empty());
-    if (UpdatingReferences()) {
-        fs::create_directories(kReference.parent_path());
-        std::ofstream(kReference, std::ios::binary)
-            .write(bytes.data(), std::streamsize(bytes.size()));
-        GTEST_SKIP() << "reference rewritten: " << kReference;
-    }
-    ASSERT_TRUE(fs::exists(kReference)) << "run with TESSALY_UPDATE_REFERENCES=1 to make it";
-    EXPECT_TRUE(bytes == ReadBytes(kReference)) << "the interface renders differently";
+    EXPECT_TRUE(testing_support::DrawingMatchesReference(
+        kReference,
+        [this](const std::string& png) { return RenderFrameToPng(world(), 270, 480, png); }));
 }
 
 TEST_F(UiScreenshotTest, SameTreeGivesTheSameBytes) {
     BuildTree();
-    const fs::path a = fs::temp_directory_path() / "tessaly_ui_a.png";
-    const fs::path b = fs::temp_directory_path() / "tessaly_ui_b.png";
+    const testing_support::TempFolder folder;
+    const fs::path a = folder.Path() / "a.png";
+    const fs::path b = folder.Path() / "b.png";
     ASSERT_TRUE(RenderFrameToPng(world(), 135, 240, a.string()));
     ASSERT_TRUE(RenderFrameToPng(world(), 135, 240, b.string()));
-    EXPECT_TRUE(ReadBytes(a) == ReadBytes(b));
-    fs::remove(a);
-    fs::remove(b);
+    EXPECT_TRUE(testing_support::ReadFile(a) == testing_support::ReadFile(b));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Points, CameraMappingTest,
                                            PointCase{"PerspectiveOffCentre", false, {1, -2, 3}},
                                            PointCase{"OrthographicCentre", true, {0, 0, 0}},
                                            PointCase{"OrthographicOffCentre", true, {-3, 1, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WorldViewTest, TheViewportCornersOfAnOrthographicCameraSpanItsSize) {
     Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0}, true);

@@ -221,7 +221,7 @@ TEST_P(UpDownTest, BothDirectionsPushTheOneBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, UpDownTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Rigidbody2D" : "Rigidbody"; });
+                         [](const auto& test) { return test.param ? "Rigidbody2D" : "Rigidbody"; });
 
 TEST_F(LeftoversTest, TheWallPushesAMovingBallBackButLeavesAStillOneAlone) {
     Start("leftovers", "test_Scene");
@@ -271,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstSceneShotTest,
                          ::testing::Values(FirstScene{"leftovers", "leftovers", "", 540, 960, 1},
                                            FirstScene{"leftovers-rolling-ball", "leftovers",
                                                       "test_Scene", 540, 960, 0.5}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test) {
+                             std::string n = test.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });

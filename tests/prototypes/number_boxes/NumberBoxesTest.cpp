@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"TheRowAboveDropsAndStays", {4, 6}, {1}, 1, 1},
                       RowCase{"AFullRowNotAddingUpToTenStays", {1, 2, 3, 1, 1}, {}, 0, 5},
                       RowCase{"AnEmptyRowAddsUpToNothing", {}, {}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GridRulesTest, ADroppedRowMovesOneCellDownInTheWorldToo) {
     Put(0, 0, 4);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, CellRuleTest,
                                            CellCase{"HalfRoundsToEven", {2.5f, 1.5f}, true},
                                            CellCase{"HalfRoundsToEvenOntoABox", {0.5f, 0.5f}, true},
                                            CellCase{"OneAndAHalfRoundsToTwo", {1.5f, 1}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class NumberBoxesTest : public prototypes_test::PrototypeFixture {
   protected:

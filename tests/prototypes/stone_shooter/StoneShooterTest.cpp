@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, FireRateTest,
                          ::testing::Values(FireCase{"BelowTheFloor", 0.005f, 3, 0, 0},
                                            FireCase{"FourPerSecond", 4, 2, 7, 9},
                                            FireCase{"OnePerSecond", 1, 2.5, 2, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StoneShooterTest, APoolWithEveryBulletInFlightMakesOneMore) {
     GeneralSettings general = Quiet();
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"EscapeWhilePausedChangesNothing", false, true, false, true},
                       PauseCase{"EscapeAfterGameOver", true, false, false, false},
                       PauseCase{"ApplicationPauseAfterGameOver", true, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StoneShooterTest, ResumeHidesThePanelAndRestartsTime) {
     StartWith(Quiet(), {});

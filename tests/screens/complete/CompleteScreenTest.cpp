@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContinueCase{"NewChapterEnd70", 70, 70, true, "click", SceneType::GamePlay, 25},
         ContinueCase{"ReplayChapterEnd20", 20, 30, false, "click", SceneType::ChapterSelect, 0},
         ContinueCase{"Replay7", 7, 30, false, "gotoplay", SceneType::GamePlay, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CompleteScreenTest, ChapterRewardFliesFiveCoinsAndEntersTheNextLevelAfterAWhile) {
     Complete(5, 5);
@@ -167,12 +167,13 @@ TEST_F(CompleteScreenTest, ReplayedLevelAsksForNoRating) {
 
 TEST_F(CompleteScreenTest, WallpaperKeptAtAChapterEnd) {
     Complete(10, 10);
-    EXPECT_TRUE(wallpapers_.empty());
+    EXPECT_EQ(wallpaper_->spritePath(), "");
 }
 
 TEST_F(CompleteScreenTest, WallpaperSetForOtherLevels) {
     Complete(11, 11);
-    EXPECT_EQ(wallpapers_.size(), 1u);
+    EXPECT_EQ(wallpaper_->spritePath(),
+              "bg/wallpaper" + std::to_string(BackgroundControl::bgIdxByLevel(12)));
 }
 
 TEST_F(CompleteScreenTest, RevealOfANewLevelIsStaggered) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, HomeCaptionTest,
                                            CaptionCase{"Level5", 5, true, "Level 5"},
                                            CaptionCase{"LastBeforeCap", 97, true, "Level 97"},
                                            CaptionCase{"AtCap", 98, true, "Coming soon"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HomeScreenTest, RightToLeftCaptionReadsNumberSpaceShapedLabel) {
     InterfaceTexts texts;

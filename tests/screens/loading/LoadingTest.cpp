@@ -39,9 +39,15 @@ class LoadingTest : public testing_support::WorldFixture {
         return loading;
     }
 
-    static void FinishStartup() {
-        Loading::CountConfigurationDone();
-        Loading::CountPlayerDataDone();
+    // A report of the start-up work, as the fetch and the pull make it.
+    void Report(LoadingStep step) {
+        ILoadingProgress* loading = world().Find<ILoadingProgress>();
+        ASSERT_NE(loading, nullptr);
+        loading->AddLoadingCompleteFlag(step);
+    }
+    void FinishStartup() {
+        Report(LoadingStep::Configuration);
+        Report(LoadingStep::PlayerData);
         ++Loading::initflag;
     }
 
@@ -54,7 +60,9 @@ TEST_F(LoadingTest, WorkDoneAtOnceStillStepsOnceThenLoadsWithinOneAndAHalfSecond
     MakeLoading();
     FinishStartup();
     Advance(0.21);  // the first step: 0.1 s wait, 0.1 s fill
-    EXPECT_NEAR(Loading::currentprogress, 1.0f / 60.0f, 1e-6);
+    // One step of 1/60 was shown; the final fill has only just begun.
+    EXPECT_GE(bar_->fillAmount, 1.0f / 60.0f - 1e-6f);
+    EXPECT_LT(bar_->fillAmount, 2.0f / 60.0f);
     EXPECT_LT(mainOpenedAt_, 0);
     Advance(1.6);
     ASSERT_GE(mainOpenedAt_, 0);
@@ -66,23 +74,21 @@ TEST_F(LoadingTest, WorkDoneAtOnceStillStepsOnceThenLoadsWithinOneAndAHalfSecond
 TEST_F(LoadingTest, EachStartupReportCountsOnceWhateverTheOrder) {
     MakeLoading();
     // The fetch's time limit and its download's end both report; the pull has not.
-    Loading::CountConfigurationDone();
-    Loading::CountConfigurationDone();
+    Report(LoadingStep::Configuration);
+    Report(LoadingStep::Configuration);
     ++Loading::initflag;
-    EXPECT_EQ(Loading::completeflag, 1);
     Advance(3);
     EXPECT_LT(mainOpenedAt_, 0) << "the pull is still running";
-    Loading::CountPlayerDataDone();
-    Loading::CountPlayerDataDone();
-    EXPECT_EQ(Loading::completeflag, 2);
+    Report(LoadingStep::PlayerData);
+    Report(LoadingStep::PlayerData);
     Advance(2);
     EXPECT_GE(mainOpenedAt_, 0);
 }
 
 TEST_F(LoadingTest, WaitsForTheInitEventAsWellAsBothReports) {
     MakeLoading();
-    Loading::CountConfigurationDone();
-    Loading::CountPlayerDataDone();
+    Report(LoadingStep::Configuration);
+    Report(LoadingStep::PlayerData);
     Advance(3);
     EXPECT_LT(mainOpenedAt_, 0);
     ++Loading::initflag;
@@ -92,32 +98,22 @@ TEST_F(LoadingTest, WaitsForTheInitEventAsWellAsBothReports) {
 
 TEST_F(LoadingTest, AConfigurationThatNeverInitialisesKeepsTheBarWithinItsRange) {
     MakeLoading();
-    Loading::CountConfigurationDone();
-    Loading::CountPlayerDataDone();
+    Report(LoadingStep::Configuration);
+    Report(LoadingStep::PlayerData);
     Advance(20);  // about 100 steps of 1/60
     EXPECT_LT(mainOpenedAt_, 0);
-    EXPECT_FLOAT_EQ(Loading::currentprogress, 1.0f);
-    EXPECT_LE(bar_->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(bar_->fillAmount, 1.0f);
     ++Loading::initflag;
     Advance(2);
     EXPECT_GE(mainOpenedAt_, 0);  // the loading screen is gone with its scene
 }
 
-TEST_F(LoadingTest, PlayerDataPullSeamReportsThroughItsCompletion) {
-    std::function<void()> finishPull;
-    bool firstStart = false;
-    Loading::PlayerDataPull = [&](bool first, std::function<void()> done) {
-        firstStart = first;
-        finishPull = std::move(done);
-    };
-    MakeLoading();
+TEST_F(LoadingTest, TheLoadingScreenTakesReportsOnlyWhileItExists) {
+    Loading* loading = MakeLoading();
+    EXPECT_EQ(world().Find<ILoadingProgress>(), static_cast<ILoadingProgress*>(loading));
+    world().Destroy(loading->gameObject());
     Frame();
-    ASSERT_TRUE(GameConfig::PullPlayerData);
-    GameConfig::PullPlayerData(true);
-    EXPECT_TRUE(firstStart);
-    EXPECT_EQ(Loading::completeflag, 0);
-    finishPull();
-    EXPECT_EQ(Loading::completeflag, 1);
+    EXPECT_EQ(world().Find<ILoadingProgress>(), nullptr);
 }
 
 TEST_F(LoadingTest, ShowsTheWallpaperOfTheLastPlayedLevelAndCountsTheLaunch) {

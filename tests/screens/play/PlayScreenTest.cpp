@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "board/hub/ScreenHooks.h"
 #include "platform/device/Screen.h"
 #include "platform/text/Bidi.h"
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
 #include "screens/play/PlayGameViewController.h"
+#include "screens/scenes/SceneWiring.h"
 #include "screens/scenes/ScreenTestFixture.h"
-#include "screens/shell/ShellServices.h"
 #include "toolkit/scaling/ScaleControl.h"
 
 namespace {
@@ -62,8 +61,9 @@ class PlayBannerTest : public PlayScreenTest, public ::testing::WithParamInterfa
 
 TEST_P(PlayBannerTest, PanelMakesRoomForTheBanner) {
     const BannerCase& c = GetParam();
-    ShellServices::ShouldShowBannerAD = [c] { return c.banner; };
-    ShellServices::UIBannerAdHeight = [c] { return c.height; };
+    UseFakeServices();
+    ads_.banner = c.banner;
+    ads_.bannerHeight = c.height;
     view_->handleBannerAdLayout();
     EXPECT_FLOAT_EQ(panel_->transform()->anchoredPosition().y, c.panelY);
     EXPECT_FLOAT_EQ(complete_->transform()->localScale().x, c.scale * ScaleControl::currentRatio());
@@ -72,18 +72,20 @@ TEST_P(PlayBannerTest, PanelMakesRoomForTheBanner) {
 INSTANTIATE_TEST_SUITE_P(Banner, PlayBannerTest,
                          ::testing::Values(BannerCase{"Banner100", true, 100, 80, 1},
                                            BannerCase{"NoBanner", false, 100, 30, 1.1f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayScreenTest, AppearingPreparesTheViewAndTellsTheBoard) {
     int boardHeard = 0;
     int enteredPlay = 0;
-    ScreenEvents::onViewWillAppear.Add([&] { ++boardHeard; });
+    screens::NotificationsOf(controller_, root_, guides_)
+        .onViewWillAppear->Add([&] { ++boardHeard; }, ScreenNotifications::kAfterScreen);
     hub_->onEnterPlayGameView.Add([&] { ++enteredPlay; });
     Enter();
     EXPECT_EQ(boardHeard, 1);
     EXPECT_EQ(enteredPlay, 1);
     EXPECT_EQ(caption_->text, "Level 8");
-    EXPECT_EQ(wallpapers_.size(), 1u);
+    EXPECT_EQ(wallpaper_->spritePath(),
+              "bg/wallpaper" + std::to_string(BackgroundControl::bgIdxByLevel(8)));
 }
 
 TEST_F(PlayScreenTest, RightToLeftLevelCaption) {
@@ -97,10 +99,13 @@ TEST_F(PlayScreenTest, RightToLeftLevelCaption) {
 
 TEST_F(PlayScreenTest, ToolEventsReachTheBoardAfterTheirOwnListeners) {
     std::vector<std::string> heard;
+    const ScreenNotifications board = screens::NotificationsOf(controller_, root_, guides_);
+    constexpr int kBoard = ScreenNotifications::kAfterScreen;
+    board.handleHintEvent->Add([&] { heard.push_back("board hint"); }, kBoard);
+    board.handleShuffleEvent->Add([&] { heard.push_back("board shuffle"); }, kBoard);
+    board.handleFanEvent->Add([&] { heard.push_back("board fan"); }, kBoard);
+    // Subscribed after the board, heard before it.
     controller_->handleHintEvent.Add([&] { heard.push_back("own hint"); });
-    ScreenEvents::handleHintEvent.Add([&] { heard.push_back("board hint"); });
-    ScreenEvents::handleShuffleEvent.Add([&] { heard.push_back("board shuffle"); });
-    ScreenEvents::handleFanEvent.Add([&] { heard.push_back("board fan"); });
     controller_->Hint();
     controller_->Shuffle();
     controller_->Fan();
@@ -110,12 +115,12 @@ TEST_F(PlayScreenTest, ToolEventsReachTheBoardAfterTheirOwnListeners) {
 
 TEST_F(PlayScreenTest, FirstTutorialGuideKeepsTheChapterButtonLockedUntilReenabled) {
     Enter();
-    ScreenEvents::onGuideViewPresent.Raise("FirstEnterGame1");
-    ScreenEvents::onGuideViewDismiss.Raise("FirstEnterGame1");
+    guides_->GuideViewPresent("FirstEnterGame1");
+    guides_->GuideViewDismiss("FirstEnterGame1");
     EXPECT_FALSE(view_->buttonCanResponse);
-    ScreenEvents::onGuideViewPresent.Raise("Hint");
+    guides_->GuideViewPresent("Hint");
     EXPECT_FALSE(view_->buttonCanResponse);
-    ScreenEvents::onGuideViewDismiss.Raise("Hint");
+    guides_->GuideViewDismiss("Hint");
     EXPECT_TRUE(view_->buttonCanResponse);
     view_->disableButtonOnGameComplete();
     Advance(1);
@@ -129,7 +134,9 @@ TEST_F(PlayScreenTest, FirstTutorialGuideKeepsTheChapterButtonLockedUntilReenabl
 }
 
 TEST_F(PlayScreenTest, SquareGridLayoutOnlyOnTallScreens) {
-    PlayGameView::LetterKeySize = [] { return 120.0f; };
+    screens_test::FakeKeyGrid grid;
+    grid.keySize = 120;
+    world().Provide<IWordSearchGrid>(&grid);
     panel_->transform()->SetSizeDelta({10, 10});
     view_->LayoutChange(false);
     EXPECT_FLOAT_EQ(panel_->transform()->sizeDelta().y, 1330 + 120);
@@ -139,13 +146,13 @@ TEST_F(PlayScreenTest, SquareGridLayoutOnlyOnTallScreens) {
     panel_->transform()->SetSizeDelta({10, 10});
     view_->LayoutChange(false);
     EXPECT_FLOAT_EQ(panel_->transform()->sizeDelta().y, 10);
-    PlayGameView::LetterKeySize = nullptr;
+    world().Withdraw<IWordSearchGrid>(&grid);
 }
 
 TEST_F(PlayScreenTest, DisappearingFadesOutAndSwitchesTheScreenOff) {
     Enter();
     int boardHeard = 0;
-    ScreenEvents::onViewWillDisAppear.Add([&] { ++boardHeard; });
+    controller_->onViewWillDisAppear.Add([&] { ++boardHeard; }, ScreenNotifications::kAfterScreen);
     Advance(1);
     manager_->SwitchToHomeScene();
     EXPECT_EQ(boardHeard, 1);

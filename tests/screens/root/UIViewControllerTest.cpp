@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "board/hub/GameEventController.h"
-#include "board/hub/ScreenHooks.h"
+#include "board/hub/GestureController.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "screens/play/PlayGameViewController.h"
+#include "screens/popups/IAPViewController.h"
 #include "screens/root/GuiPopStackView.h"
-#include "screens/shell/ShellServices.h"
+#include "screens/scenes/SceneWiring.h"
 #include "screens/support/ShellFixture.h"
 #include "toolkit/scaling/LayerManager.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
@@ -139,15 +141,17 @@ TEST_F(UIViewControllerTest, EmptyStackAndPlainObjects) {
     EXPECT_EQ(events_, (std::vector<std::string>{"clear", "onscreen"}));
 }
 
-TEST_F(UIViewControllerTest, PopupEventsReachTheBoard) {
-    int onScreen = 0, clear = 0;
-    ScreenEvents::onPopupViewOnScreen.Add([&] { ++onScreen; });
-    ScreenEvents::onPopupViewClear.Add([&] { ++clear; });
+TEST_F(UIViewControllerTest, APopupBlocksTheBoardsTouchGateWhileItIsShown) {
+    auto* gate = Make("Gate")->AddComponent<GestureController>();
+    ListenToScreens(world(), screens::NotificationsOf(nullptr, root_, guides_));
     GameObject* a = Popup("A");
     a->SetActive(true);
-    EXPECT_EQ(onScreen, 1);
+    EXPECT_TRUE(gate->disableGesture);
     a->SetActive(false);
-    EXPECT_GE(clear, 1);
+    EXPECT_FALSE(gate->disableGesture);
+    gate->SetEnabled(false);  // a disabled gate does not hear popups
+    a->SetActive(true);
+    EXPECT_FALSE(gate->disableGesture);
 }
 
 // --- heads-up buttons ---------------------------------------------------------------
@@ -195,11 +199,13 @@ TEST_F(UIViewControllerTest, LevelButtonStaysOutOnAnOlderLevel) {
 }
 
 TEST_F(UIViewControllerTest, TheGateHoldsEveryButtonButTheFan) {
-    int hints = 0, shuffles = 0, fans = 0, videos = 0;
-    ScreenEvents::handleHintEvent.Add([&] { ++hints; });
-    ScreenEvents::handleShuffleEvent.Add([&] { ++shuffles; });
-    ScreenEvents::handleFanEvent.Add([&] { ++fans; });
-    ShellServices::showRewardAd = [&] { ++videos; };
+    int hints = 0, shuffles = 0, fans = 0;
+    auto* play = Make("PlayController")->AddComponent<PlayGameViewController>();
+    play->handleHintEvent.Add([&] { ++hints; });
+    play->handleShuffleEvent.Add([&] { ++shuffles; });
+    play->handleFanEvent.Add([&] { ++fans; });
+    UseFakeServices();
+    const int& videos = ads_.rewardAds;
     GameObject* settings = Page(root_->settingPage, "Settings");
     GameObject* shop = Page(root_->IAPPage, "Shop");
     StartInPlay();
@@ -259,24 +265,27 @@ TEST_F(UIViewControllerTest, TheBonusWordPageToggles) {
 
 TEST_F(UIViewControllerTest, ShortCoinsOpenTheShopInItsNeedMoreForm) {
     std::vector<bool> normalView;
-    ShellServices::SetShopShowNormalView = [&](bool normal) { normalView.push_back(normal); };
     GameObject* shop = Page(root_->IAPPage, "Shop");
     auto* hub = Make("GameEventController")->AddComponent<GameEventController>();
+    screens::ScreensHearBoard(hub, nullptr, root_, manager_);
     Frame();
     const std::function<void()> fails[] = {
         [hub] { hub->FailToHint(); }, [hub] { hub->FailToFan(); }, [hub] { hub->FailToShuffle(); }};
     for (const auto& fail : fails) {
         shop->SetActive(false);
+        IAPViewController::showNormalView = true;
         fail();
         EXPECT_TRUE(shop->activeSelf());
+        normalView.push_back(IAPViewController::showNormalView);
     }
     EXPECT_EQ(normalView, (std::vector<bool>{false, false, false}));
     root_->OpenIAP();
-    EXPECT_EQ(normalView.back(), true);
+    EXPECT_TRUE(IAPViewController::showNormalView);
 }
 
 TEST_F(UIViewControllerTest, TheLastWordClosesTheGateForAWhile) {
     auto* hub = Make("GameEventController")->AddComponent<GameEventController>();
+    screens::ScreensHearBoard(hub, nullptr, root_, manager_);
     Frame();
     hub->WordCollectCompleted();
     EXPECT_FALSE(root_->buttonCanResponse);
@@ -303,7 +312,7 @@ TEST_F(UIViewControllerTest, GuidesLiftTheirButtonsAndHoldTheGate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        ScreenEvents::onGuideViewPresent.Raise(c.type);
+        guides_->GuideViewPresent(c.type);
         EXPECT_FALSE(root_->buttonCanResponse);
         for (int i = 0; i < UIViewController::kButtonCount; ++i) {
             GameObject* button = buttons_[i]->gameObject();
@@ -315,7 +324,7 @@ TEST_F(UIViewControllerTest, GuidesLiftTheirButtonsAndHoldTheGate) {
             EXPECT_EQ(canvas->sortingOrder, 12);
             EXPECT_EQ(button->GetComponent<engine::ui::GraphicRaycaster>() != nullptr, c.raycaster);
         }
-        ScreenEvents::onGuideViewDismiss.Raise(c.type);
+        guides_->GuideViewDismiss(c.type);
         EXPECT_TRUE(root_->buttonCanResponse);
         Frame();
         for (UIViewAnimatableButton* b : buttons_) {
@@ -351,8 +360,9 @@ class BannerLayoutTest : public UIViewControllerTest,
 
 TEST_P(BannerLayoutTest, TheBottomPanelMakesRoomForTheBanner) {
     const BannerCase& c = GetParam();
-    ShellServices::ShouldShowBannerAD = [&c] { return c.banner; };
-    ShellServices::UIBannerAdHeight = [] { return 100.0f; };
+    UseFakeServices();
+    ads_.banner = c.banner;
+    ads_.bannerHeight = 100;
     GameObject* panel = world().CreateUIObject("Bottom");
     panel->transform()->SetSizeDelta({1080, 400});
     root_->BottomViewRect = panel->id();
@@ -368,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         BannerCase{"NarrowWithoutBanner", 1200, false, (0.9f * 1920 - 140) * 0.5494506f, 0},
         BannerCase{"DesignWithBanner", 1080, true, 400, 67.5f},
         BannerCase{"DesignWithoutBanner", 1080, false, 400, 0}),
-    [](const ::testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BannerCase>& test) { return std::string(test.param.name); });
 
 // --- coin flight -------------------------------------------------------------------------
 

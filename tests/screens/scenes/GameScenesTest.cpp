@@ -1,134 +1,76 @@
+// The real game from its scenes, played through the driver: real input,
+// real hit-testing, the built content and the built-in configuration.
 #include "screens/scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
+#include <string>
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/layout/LetterVertex.h"
+#include "board/verdict/MatchedWordHandler.h"
+#include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputPump.h"
-#include "platform/input/ScriptedInput.h"
+#include "platform/text/Graphemes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/home/HomeViewController.h"
-#include "screens/loading/Loading.h"
+#include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "state/config/GameConfig.h"
+#include "screens/support/FakeServices.h"
+#include "screens/support/GameFixture.h"
 #include "state/lang/BackgroundControl.h"
+#include "state/progress/ConfigAccess.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
-#include "support/WorldFixture.h"
+#include "state/support/FakeServices.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
 
 namespace {
 
-// The real scenes over the built content, driven through scripted input and
-// real hit-testing. The configuration host is a closed local port, so the
-// fetch fails at once and the built-in configuration is used.
-class GameScenesTest : public testing_support::WorldFixture {
+class GameScenesTest : public screens_test::GameFixture {
   protected:
     void SetUp() override {
-        WorldFixture::SetUp();
         engine::Screen::Reset();
-        engine::Input::Reset();
-        BackgroundControl::SystemLanguageSource = [] { return std::string("English"); };
-        BackgroundControl::DeviceLocaleSource = [] { return std::string(); };
-        GameConfig::SetHostOverride("http://127.0.0.1:9");
-        pump_ = std::make_unique<engine::InputPump>(world(), &input_);
-        screens::RegisterGameScenes(world());
-    }
-    void TearDown() override {
-        pump_.reset();
-        engine::Input::Reset();
-        WorldFixture::TearDown();
-        GameConfig::SetHostOverride("");
+        GameFixture::SetUp();
     }
 
-    // Runs frames until `done`, giving worker threads real time; false after `seconds` of game
-    // time.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (done()) return true;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::GameObject* Find(const char* path) { return game().Find(path); }
+
+    // Home with the first day's daily reward closed, then the play button.
+    void EnterPlay() {
+        ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+        ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+        ASSERT_TRUE(game().Click("Home/PlayBtn"));
+        game().Advance(1);
+        ASSERT_EQ(Presented(), SceneType::GamePlay);
+    }
+
+    // Back, then past the back-key lock of a switch.
+    void Back() {
+        game().PressBack();
+        game().Advance(1);
+    }
+
+    // The cell of every block of the board, in word and letter order.
+    static std::vector<const LetterVertex*> Cells() {
+        std::vector<const LetterVertex*> cells;
+        for (const auto& [word, blocks] : Board()->wordLayoutDic) {
+            for (const WordBlocksLetter* block : blocks)
+                cells.push_back(block->myLetterVertex);
         }
-        return done();
+        return cells;
     }
-
-    engine::GameObject* Find(const char* path) { return world().Find(path); }
-
-    void Click(engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        engine::Vector2 corners[4];
-        object->transform()->GetWorldCorners(corners);
-        const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        const engine::Vector2 point{centre.x,
-                                    static_cast<float>(engine::Screen::height()) - centre.y};
-        input_.Push(engine::InputEvent::MouseDown(point));
-        Frame();
-        input_.Push(engine::InputEvent::MouseUp(point));
-        Frame();
-    }
-
-    void Drag(const std::vector<WordBlocksLetter*>& path) {
-        auto point = [](const WordBlocksLetter* block) {
-            engine::Vector2 corners[4];
-            block->transform()->GetWorldCorners(corners);
-            const engine::Vector2 c = (corners[0] + corners[2]) * 0.5f;
-            return engine::Vector2{c.x, static_cast<float>(engine::Screen::height()) - c.y};
-        };
-        input_.Push(engine::InputEvent::MouseDown(point(path.front())));
-        Frame();
-        for (size_t i = 1; i < path.size(); ++i) {
-            input_.Push(engine::InputEvent::MouseMove(point(path[i])));
-            Frame();
-        }
-        input_.Push(engine::InputEvent::MouseUp(point(path.back())));
-        Frame();
-    }
-
-    SceneType Presented() const {
-        ApplicationSceneManager* manager = ApplicationSceneManager::Instance;
-        UISceneStateMachine* state = manager ? manager->PresentingSceneFSM() : nullptr;
-        return state ? state->type : SceneType::Undefined;
-    }
-
-    // Drags every word of the level in play over its own blocks.
-    void PlayCurrentLevel() {
-        WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
-        ASSERT_NE(board, nullptr);
-        const WordLevel* level = GameInfoHolder::Instance->currentLevel();
-        ASSERT_NE(level, nullptr);
-        for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
-            const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
-            ASSERT_NE(blocks, nullptr) << "word " << w;
-            Drag(*blocks);
-            Advance(1);
-        }
-    }
-
-    // The worker thread has published the interface texts of the language.
-    static bool TextsLoaded() {
-        const auto texts = GameData::Texts();
-        return texts && texts->language_play.has_value();
-    }
-
-    engine::ScriptedInput input_;
-    std::unique_ptr<engine::InputPump> pump_;
 };
 
 TEST_F(GameScenesTest, MainSceneHoldsEveryScreenAndEntersHome) {
     world().LoadSceneNow(screens::kMainScene);
     for (const char* path :
-         {"Home/PlayBtn", "Home/LevelText", "Controllers", "UIRoot", "SceneManager"}) {
+         {"Home/PlayBtn", "Home/LevelText", "Controllers", "UIRoot", "SceneManager", "Guide"}) {
         EXPECT_NE(world().Find(path), nullptr) << path;
     }
-    ASSERT_TRUE(RunUntil([] { return TextsLoaded(); }, 20));
-    Advance(1);
+    ASSERT_TRUE(game().RunUntil([] { return TextsLoaded(); }, 20));
+    game().Advance(1);
     EXPECT_EQ(Presented(), SceneType::Home);
     // Home shows the invite, settings and coin buttons.
     EXPECT_NE(Find("HUD/Btn0"), nullptr);
@@ -141,30 +83,21 @@ TEST_F(GameScenesTest, MainSceneHoldsEveryScreenAndEntersHome) {
 }
 
 TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
-    world().LoadSceneNow(screens::FirstScene());
-    ASSERT_TRUE(RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
-    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    Advance(2);
-    // A first start is a new day: the daily reward comes up; close it.
-    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
-    EXPECT_EQ(Find("Popups/DailyReward"), nullptr);
-    Click(Find("Home/PlayBtn"));
-    Advance(1);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
     ASSERT_NE(Find("Play/GamePanel/Board"), nullptr);
 
     // Levels 1 to 5; the fifth ends the first chapter and pays its reward.
     for (int order = 1; order <= 5; ++order) {
         SCOPED_TRACE("level " + std::to_string(order));
         ASSERT_EQ(GameInfoHolder::Instance->currentLevel()->order, order);
-        PlayCurrentLevel();
-        ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GameComplete; }, 5));
-        Advance(2.5);
+        ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+        ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+        game().Advance(2.5);
         engine::GameObject* collect = Find("Complete/NextBtn/Collect");
         EXPECT_EQ(collect != nullptr, order == 5);
         const float coins = GameData::Instance->CoinBalance();
-        Click(Find("Complete/NextBtn"));
-        Advance(1.5);
+        ASSERT_TRUE(game().Click("Complete/NextBtn"));
+        game().Advance(1.5);
         ASSERT_EQ(Presented(), SceneType::GamePlay);
         EXPECT_EQ(GameData::Instance->CoinBalance() - coins, order == 5 ? 50.0f : 0.0f);
     }
@@ -172,115 +105,231 @@ TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
 }
 
 TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
-    world().LoadSceneNow(screens::kMainScene);
-    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    Advance(2);
-    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
-    Click(Find("Home/PlayBtn"));
-    Advance(1);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
-    WordBlocksLetterLayout* board = WordBlocksLetterLayout::Existing();
-    ASSERT_NE(board, nullptr);
-    Drag(*board->wordLayoutDic.Find(0));
-    Advance(1);
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    ASSERT_NO_FATAL_FAILURE(FindWord(0));
     // Going to the background and back keeps the game where it was.
-    world().SetPaused(true);
-    world().SetPaused(false);
-    Advance(0.5);
+    game().PauseAndResume();
+    game().Advance(0.5);
     EXPECT_EQ(Presented(), SceneType::GamePlay);
-    Click(Find("HUD/Btn2"));
-    Advance(1);
+    ASSERT_TRUE(game().Click("HUD/Btn2"));
+    game().Advance(1);
     EXPECT_EQ(Presented(), SceneType::Home);
     const std::string found = GameData::Instance->MatchLevelWordString();
     EXPECT_FALSE(found.empty());
 
     // A new run over the saved values resumes level 1 with its found word.
-    pump_.reset();
-    world_.reset();
-    RestartStore();
-    world_ = std::make_unique<engine::World>();
-    pump_ = std::make_unique<engine::InputPump>(world(), &input_);
-    screens::RegisterGameScenes(world());
-    world().LoadSceneNow(screens::kMainScene);
-    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    Advance(2);
-    Click(Find("Home/PlayBtn"));
-    Advance(1);
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
     EXPECT_EQ(GameInfoHolder::Instance->currentLevel()->order, 1);
     EXPECT_EQ(GameData::Instance->MatchLevelWordString(), found);
 }
 
 TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
-    auto back = [this] {
-        input_.Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
-        Frame();
-        input_.Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
-        Frame();
-        Advance(1);  // past the back-key lock of a switch
-    };
-    world().LoadSceneNow(screens::kMainScene);
-    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    Advance(2);
+    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
     // A popup goes first: Back closes the daily reward and takes it off the screen.
     ASSERT_NE(Find("Popups/DailyReward"), nullptr);
-    back();
+    Back();
     EXPECT_EQ(Find("Popups/DailyReward"), nullptr);
     EXPECT_EQ(Presented(), SceneType::Home);
     EXPECT_FALSE(world().quitRequested());
 
     // Play: Back leads home.
-    Click(Find("Home/PlayBtn"));
-    Advance(1);
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
-    back();
+    Back();
     EXPECT_EQ(Presented(), SceneType::Home);
 
     // Level complete: Back does nothing.
-    Click(Find("Home/PlayBtn"));
-    Advance(1);
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
-    PlayCurrentLevel();
-    ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GameComplete; }, 10));
-    Advance(1);
-    back();
+    ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 10));
+    game().Advance(1);
+    Back();
     EXPECT_EQ(Presented(), SceneType::GameComplete);
     EXPECT_FALSE(world().quitRequested());
 
     // Home: Back quits the game.
-    Click(Find("Complete/NextBtn"));
-    ASSERT_TRUE(RunUntil([this] { return Presented() == SceneType::GamePlay; }, 10));
-    Advance(1);
-    back();
+    ASSERT_TRUE(game().Click("Complete/NextBtn"));
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GamePlay; }, 10));
+    game().Advance(1);
+    Back();
     ASSERT_EQ(Presented(), SceneType::Home);
-    back();
+    Back();
     EXPECT_TRUE(world().quitRequested());
 }
 
 TEST_F(GameScenesTest, HomeLooksTheSameAfterAVisitToThePlayScreen) {
-    world().LoadSceneNow(screens::kMainScene);
-    ASSERT_TRUE(RunUntil([this] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    Advance(2);
-    Click(Find("Popups/DailyReward/Panel/CloseBtn"));
+    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     engine::GameObject* logo = Find("Home/Logo");
     engine::GameObject* star = Find("Home/StarBtn");
     ASSERT_NE(logo, nullptr);
     ASSERT_NE(star, nullptr);
     const float logoAlpha = logo->GetComponent<engine::ui::Image>()->color.a;
-    Click(Find("Home/PlayBtn"));
-    Advance(1);
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
-    Click(Find("HUD/Btn2"));
-    Advance(1.5);
+    ASSERT_TRUE(game().Click("HUD/Btn2"));
+    game().Advance(1.5);
     ASSERT_EQ(Presented(), SceneType::Home);
     EXPECT_FLOAT_EQ(logo->GetComponent<engine::ui::Image>()->color.a, logoAlpha);
     EXPECT_FLOAT_EQ(star->transform()->localScale().x, 1);
-    // The play screen's heads-up buttons are gone, the video button included.
-    for (const char* name : {"HUD/Btn2", "HUD/Btn4", "HUD/Btn5", "HUD/Btn6"}) {
-        engine::GameObject* button = Find(name);
-        auto* animatable = button ? button->GetComponent<UIViewAnimatableButton>() : nullptr;
-        if (animatable) EXPECT_FALSE(animatable->didEnter) << name;
+    // The play screen's heads-up buttons are gone, the video button included:
+    // each has left (its object may be switched off, so it is found by id).
+    const UIViewController* root = UIViewController::Instance;
+    ASSERT_NE(root, nullptr);
+    for (int index : {2, 4, 5, 6}) {
+        SCOPED_TRACE("HUD/Btn" + std::to_string(index));
+        engine::GameObject* button = world().Get(root->ButtonAnimationController.at(index));
+        ASSERT_NE(button, nullptr);
+        auto* animatable = button->GetComponent<UIViewAnimatableButton>();
+        ASSERT_NE(animatable, nullptr);
+        EXPECT_FALSE(animatable->didEnter);
     }
 }
+
+TEST_F(GameScenesTest, TheShuffleButtonLaysTheBoardAnewAndChargesThroughTheCoinRules) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());  // with the configuration's prices
+    const std::vector<const LetterVertex*> before = Cells();
+    ASSERT_FALSE(before.empty());
+    const float coins = GameData::Instance->CoinBalance();
+    const float price = ConfigAccess::Values().ShuffleCoins;
+    ASSERT_GT(price, 0);
+    ASSERT_GE(coins, price);
+
+    ASSERT_TRUE(game().Click("HUD/Btn4"));
+    EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), coins - price);
+    EXPECT_TRUE(Board()->isShuffleAnimPlaying);
+    game().Advance(1.5);
+    EXPECT_NE(Cells(), before) << "the blocks moved to a new layout";
+    // The balance on the heads-up coin counter follows.
+    auto* counter = Find("HUD/Btn3/Label")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(counter->text, std::to_string(static_cast<long long>(coins - price)));
+}
+
+TEST_F(GameScenesTest, ShortCoinsOpenTheShopInsteadOfShuffling) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    ASSERT_GT(ConfigAccess::Values().ShuffleCoins, 0);
+    GameData::Instance->SetCoinBalance(ConfigAccess::Values().ShuffleCoins - 1);
+    const std::vector<const LetterVertex*> before = Cells();
+    ASSERT_TRUE(game().Click("HUD/Btn4"));
+    game().Advance(1);
+    EXPECT_NE(Find("Popups/Shop"), nullptr);
+    EXPECT_EQ(Cells(), before);
+    EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), ConfigAccess::Values().ShuffleCoins - 1);
+}
+
+// The seams of the sync and the reminders, reached in the running game.
+class GameServicesTest : public GameScenesTest {
+  protected:
+    state_test::FakePlayerDataSync sync_;
+    screens_test::FakeReminders reminders_;
+};
+
+TEST_F(GameServicesTest, TheGameReachesTheSyncAndTheRemindersWhenTheyArePresent) {
+    world().Provide<IPlayerDataSync>(&sync_);
+    world().Provide<IReminders>(&reminders_);
+    world().LoadSceneNow(screens::FirstScene());
+    // The loading screen waits for the pull of a first start.
+    ASSERT_TRUE(game().RunUntil([this] { return !sync_.pulls.empty(); }, 2));
+    EXPECT_EQ(sync_.pulls, std::vector<bool>{true});
+    game().Advance(3);
+    EXPECT_NE(world().activeSceneName(), screens::kMainScene);
+    sync_.FinishPulls();
+    ASSERT_TRUE(
+        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 5));
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    game().Advance(2);
+    EXPECT_GE(reminders_.cancels, 1) << "home cancels the reminders";
+
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+    const int syncs = sync_.syncs;
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    EXPECT_EQ(sync_.syncs, syncs + 1) << "entering play reports the player data";
+    game().PauseAndResume();
+    EXPECT_EQ(reminders_.notices, 1) << "going to the background schedules them";
+}
+
+// Level 1 played from the loading screen in a language whose letters are
+// not single code points: the system language (or, for the languages that
+// only the phone's locale names, the locale) picks the content; every block
+// shows one whole letter; a drag's text is made of whole letters; and the
+// level completes.
+struct LanguageCase {
+    const char* name;
+    const char* systemLanguage;
+    const char* deviceLocale;
+    const char* prefix;
+    const char* firstWords;  // level 1 of the shipped content
+};
+
+class LevelOneInLanguageTest : public GameScenesTest,
+                               public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LevelOneInLanguageTest, PlaysTheFirstLevelWithWholeLetters) {
+    const LanguageCase& c = GetParam();
+    language_.Set(c.systemLanguage, c.deviceLocale);
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), c.prefix);
+
+    const WordLevel* level = GameInfoHolder::Instance->currentLevel();
+    ASSERT_NE(level, nullptr);
+    std::string words;
+    for (const std::string& word : level->puzzleItems)
+        words += (words.empty() ? "" : ";") + word;
+    EXPECT_EQ(words, c.firstWords);
+
+    WordBlocksLetterLayout* board = Board();
+    ASSERT_NE(board, nullptr);
+    for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+        const std::string& word = level->puzzleItems[w];
+        const std::vector<std::string> letters = engine::Graphemes::Split(word);
+        const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
+        ASSERT_NE(blocks, nullptr) << word;
+        ASSERT_EQ(blocks->size(), letters.size()) << word;
+        for (size_t i = 0; i < letters.size(); ++i)
+            EXPECT_EQ((*blocks)[i]->Letter(), letters[i]) << word << " letter " << i;
+    }
+
+    // Halfway through the first word the drag's text is its first two letters.
+    const auto* first = board->wordLayoutDic.Find(0);
+    ASSERT_NE(first, nullptr);
+    const std::vector<std::string> firstLetters = engine::Graphemes::Split(level->puzzleItems[0]);
+    game().Press((*first)[0]->transform());
+    game().MoveTo((*first)[1]->transform());
+    EXPECT_EQ(PickupedLetterHandler::Instance->PickedText(), firstLetters[0] + firstLetters[1]);
+    game().Release();
+    game().Advance(1);
+    EXPECT_TRUE(MatchedWordHandler::Instance->matchedLevelWord.empty());
+
+    for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
+        ASSERT_NO_FATAL_FAILURE(FindWord(static_cast<int>(w)));
+        EXPECT_EQ(MatchedWordHandler::Instance->matchedLevelWord.size(), w + 1)
+            << level->puzzleItems[w];
+    }
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LevelOneInLanguageTest,
+    testing::Values(LanguageCase{"Thai", "Thai", "", "th_",
+                                 "\u0E04\u0E27\u0E32\u0E22;\u0E01\u0E27\u0E32\u0E07;"
+                                 "\u0E19\u0E01\u0E22\u0E39\u0E07"},
+                    LanguageCase{"Hindi", "English", "hi", "hi_",
+                                 "\u092A\u0930\u093F\u0935\u093E\u0930;\u092C\u0939\u0928;"
+                                 "\u0930\u093F\u0936\u094D\u0924\u0947\u0926\u093E\u0930"},
+                    LanguageCase{"Persian", "English", "fa", "fa_",
+                                 "\u06AF\u0631\u0628\u0647;\u062C\u0648\u062C\u0647;"
+                                 "\u062E\u0631\u06AF\u0648\u0634"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

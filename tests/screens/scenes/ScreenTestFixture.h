@@ -25,9 +25,8 @@ class ScreenTestFixture : public ShellFixture {
         sound_ = services->AddComponent<SoundManager>();
         hub_ = services->AddComponent<GUIEventHandler>();
         background_ = services->AddComponent<BackgroundControl>();
-        background_->backgroundImage = [this](const engine::Color&, const std::string& path) {
-            wallpapers_.push_back(path);
-        };
+        wallpaper_ = MakeImage("Wallpaper", services);
+        background_->backgroundImage = wallpaper_->gameObject()->id();
         InterfaceTexts texts;
         texts.language_play = "PLAY";
         texts.language_level_x = "Level {0}";
@@ -58,7 +57,7 @@ class ScreenTestFixture : public ShellFixture {
     SoundManager* sound_ = nullptr;
     GUIEventHandler* hub_ = nullptr;
     BackgroundControl* background_ = nullptr;
-    std::vector<std::string> wallpapers_;
+    engine::ui::Image* wallpaper_ = nullptr;  // the background image; no sprite until set
 };
 
 }  // namespace screens_test

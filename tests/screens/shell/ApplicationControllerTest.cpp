@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/hub/ScreenHooks.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/shell/DisableApplicationEscape.h"
-#include "screens/shell/ShellServices.h"
 #include "screens/support/ShellFixture.h"
 #include "state/config/GameConfig.h"
 #include "toolkit/scaling/LayerManager.h"
@@ -72,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"TwoPopupsOnlyTheTopCloses", 2, false, 1, SceneType::GamePlay},
                       BackCase{"LevelCompletedIgnored", 0, true, 0, SceneType::GamePlay},
                       BackCase{"LevelCompletedPopupStillCloses", 1, true, 0, SceneType::GamePlay}),
-    [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BackCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ApplicationControllerTest, BackKeyIsLockedForSevenTenthsAfterASwitch) {
     StartInPlay();
@@ -118,12 +116,13 @@ TEST_F(ApplicationControllerTest, AnEscapeBlockerKeepsTheBackKeyLocked) {
 }
 
 TEST_F(ApplicationControllerTest, PauseAndResume) {
-    int pauses = 0, notices = 0, cancels = 0, pauseAds = 0, bannerResets = 0;
+    int pauses = 0;
     app_->onApplicationPauseAction.Add([&] { ++pauses; });
-    ShellServices::SendNotice = [&] { ++notices; };
-    ShellServices::CancelNotification = [&] { ++cancels; };
-    ShellServices::TryShowPauseAD = [&] { ++pauseAds; };
-    ShellServices::ResetBannerPosition = [&] { ++bannerResets; };
+    UseFakeServices();
+    const int& notices = reminders_.notices;
+    const int& cancels = reminders_.cancels;
+    const int& pauseAds = ads_.pauseAds;
+    const int& bannerResets = ads_.bannerResets;
     auto* config = Make("GameConfig")->AddComponent<GameConfig>();
     Frame();
 

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "board/hub/ScreenHooks.h"
+#include "board/hub/GameController.h"
+#include "board/hub/GameEventController.h"
+#include "screens/scenes/SceneWiring.h"
 #include "screens/support/ShellFixture.h"
 
 namespace {
@@ -20,6 +22,11 @@ class ApplicationSceneManagerTest : public screens_test::ShellFixture {
         manager_->onPresentingSceneChange.Add([this](SceneType from, SceneType to) {
             switches_.push_back({from, to});
         });
+        // The board's hub and controller, heard as the main scene wires them.
+        engine::GameObject* level = Make("Level");
+        hub_ = level->AddComponent<GameEventController>();
+        board_ = level->AddComponent<GameController>();
+        screens::ScreensHearBoard(hub_, board_, root_, manager_);
     }
 
     // Starts the scene and lets the start-up switch settle.
@@ -31,6 +38,8 @@ class ApplicationSceneManagerTest : public screens_test::ShellFixture {
     }
 
     std::vector<Switch> switches_;
+    GameEventController* hub_ = nullptr;
+    GameController* board_ = nullptr;
 };
 
 TEST_F(ApplicationSceneManagerTest, StartUpEntersHomeFromNothingAndItAppearsLater) {
@@ -47,13 +56,20 @@ TEST_F(ApplicationSceneManagerTest, StartUpEntersHomeFromNothingAndItAppearsLate
     EXPECT_NEAR(calls_[0].time, 0.1, 0.02);
 }
 
+// Publishes the home fake when its object is first switched on, as a screen
+// controller that lives on its screen does.
+class PublishOnAwake : public engine::Component {
+  public:
+    IViewControllerDelegate* controller = nullptr;
+    void Awake() override {
+        ApplicationSceneManager::Instance->PublishController(SceneType::Home, controller);
+    }
+};
+
 TEST_F(ApplicationSceneManagerTest, AStateWithoutPublishedControllerActivatesItsScreen) {
-    UISceneStateMachine::SetControllerLookup(SceneType::Home, nullptr);
-    // The screen's controller publishes itself when its object is activated.
+    manager_->PublishController(SceneType::Home, nullptr);
     screens_[0]->SetActive(false);
-    UISceneStateMachine::SetControllerLookup(SceneType::Home, [this]() -> IViewControllerDelegate* {
-        return screens_[0]->activeSelf() ? fakes_[0] : nullptr;
-    });
+    screens_[0]->AddComponent<PublishOnAwake>()->controller = fakes_[0];
     Frame();
     EXPECT_TRUE(screens_[0]->activeSelf());
     Advance(0.2);
@@ -117,7 +133,7 @@ TEST_F(ApplicationSceneManagerTest, SwitchesAreRefusedWhileLocked) {
     const Case cases[] = {
         {"within 0.6 s of a switch", [](ApplicationSceneManager& m) { m.SwitchToPlayGameScene(); }},
         {"during a word animation",
-         [](ApplicationSceneManager&) { ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying); }},
+         [](ApplicationSceneManager&) { GameEventController::Instance->WordAnimPlaying(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,21 +170,21 @@ TEST_F(ApplicationSceneManagerTest, PlayRequestedTwiceQuicklyIsPresentedOnce) {
 TEST_F(ApplicationSceneManagerTest, ARefusedSwitchIsMadeOnceTheLocksClear) {
     StartAndSettle();
     manager_->SwitchToPlayGameScene();
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
-    ScreenHooks::Call(ScreenHooks::OnLevelCompleted);
+    hub_->WordAnimPlaying();
+    hub_->WordCollectCompleted();
     Advance(0.3);
-    ScreenHooks::Call(ScreenHooks::SwitchToCompleteGameScene);  // refused for now
+    board_->onCompleteSceneDue.Raise();  // refused for now
     EXPECT_EQ(Presented(), SceneType::GamePlay);
     Advance(0.5);  // the switch lock is over, the word animation still plays
     EXPECT_EQ(Presented(), SceneType::GamePlay);
-    ScreenHooks::Call(ScreenHooks::OnWordAnimStop);
+    hub_->WordAnimStop();
     EXPECT_EQ(Presented(), SceneType::GameComplete);
     EXPECT_EQ(switches_.back(), (Switch{SceneType::GamePlay, SceneType::GameComplete}));
 }
 
 TEST_F(ApplicationSceneManagerTest, AWordAnimationThatNeverEndsStopsBlocking) {
     StartAndSettle();
-    ScreenHooks::Call(ScreenHooks::OnWordAnimPlaying);
+    hub_->WordAnimPlaying();
     manager_->SwitchToPlayGameScene();
     EXPECT_EQ(Presented(), SceneType::Home);
     Advance(ApplicationSceneManager::kWordAnimTimeout - 0.1);
@@ -195,7 +211,7 @@ TEST_F(ApplicationSceneManagerTest, PlayRequestAtTheLevelCapGoesHome) {
 }
 
 TEST_F(ApplicationSceneManagerTest, LevelCompletedFlagFollowsTheBoard) {
-    ScreenHooks::Call(ScreenHooks::OnLevelCompleted);
+    hub_->WordCollectCompleted();
     EXPECT_TRUE(manager_->isLevelCompleted);
     manager_->IsLevelCompletedSetToFalse();
     EXPECT_FALSE(manager_->isLevelCompleted);

@@ -1,7 +1,9 @@
 #pragma once
 // The main scene's shell for the screens tests: a level list and progress,
-// the scene manager, the interface root and the application controller, with
-// fake screen controllers that log when they are told to appear or disappear.
+// the scene manager, the guide presenter, the interface root and the
+// application controller, with fake screen controllers that log when they are
+// told to appear or disappear. Fakes of the ad services and the reminders are
+// at hand (ads_, reminders_); a test provides them when it needs them.
 #include <string>
 #include <vector>
 
@@ -9,12 +11,14 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputPump.h"
 #include "platform/input/ScriptedInput.h"
+#include "screens/guide/GuideViewController.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/ButtonInterfaces.h"
 #include "screens/shell/IViewControllerDelegate.h"
 #include "screens/shell/UISceneStateMachine.h"
+#include "screens/support/FakeServices.h"
 #include "state/support/ProgressFixture.h"
 
 namespace screens_test {
@@ -62,6 +66,7 @@ class ShellFixture : public state_test::ProgressFixture {
                                SceneType::LevelSelect, SceneType::ChapterSelect}) {
             Publish(type);
         }
+        guides_ = Make("Guide")->AddComponent<GuideViewController>();
         root_ = Make("UIRoot")->AddComponent<UIViewController>();
         app_ = Make("App")->AddComponent<ApplicationController>();
     }
@@ -78,8 +83,7 @@ class ShellFixture : public state_test::ProgressFixture {
         engine::GameObject* screen = screens_[SceneIndex(type)];
         auto* fake = screen->AddComponent<FakeScreenController>(names[SceneIndex(type)], &calls_);
         fakes_[SceneIndex(type)] = fake;
-        UISceneStateMachine::SetControllerLookup(
-            type, [this, type]() -> IViewControllerDelegate* { return fakes_[SceneIndex(type)]; });
+        manager_->PublishController(type, fake);
         return fake;
     }
 
@@ -100,8 +104,18 @@ class ShellFixture : public state_test::ProgressFixture {
     FakeScreenController* fakes_[5] = {};
     engine::ScriptedInput input_;
     std::unique_ptr<engine::InputPump> pump_;
+    // Provides the fake ad controller and ad manager, and the fake reminders.
+    void UseFakeServices() {
+        world().Provide<IAdPolicy>(&ads_);
+        world().Provide<IAdService>(&ads_);
+        world().Provide<IReminders>(&reminders_);
+    }
+
     ApplicationSceneManager* manager_ = nullptr;
+    GuideViewController* guides_ = nullptr;
     UIViewController* root_ = nullptr;
+    FakeAds ads_;
+    FakeReminders reminders_;
     ApplicationController* app_ = nullptr;
 };
 

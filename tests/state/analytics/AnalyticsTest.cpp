@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "../config/ScratchFolder.h"
 #include "platform/engine/DateTime.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/store/PlayerPrefs.h"
@@ -15,6 +14,7 @@
 #include "state/analytics/FlurryStart.h"
 #include "state/analytics/GUIStatisticalData.h"
 #include "state/progress/GameData.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 #include "toolkit/prefs/GUIPlayerPrefs.h"
 
@@ -34,7 +34,7 @@ class AnalyticsTest : public testing_support::WorldFixture {
     std::vector<json> Events() {
         AnalyticsSink::Flush();
         std::vector<json> events;
-        std::istringstream lines(config_test::ReadFile(AnalyticsSink::FilePath()));
+        std::istringstream lines(testing_support::ReadFile(AnalyticsSink::FilePath()));
         for (std::string line; std::getline(lines, line);)
             events.push_back(json::parse(line));
         return events;
@@ -52,7 +52,7 @@ class AnalyticsTest : public testing_support::WorldFixture {
         Frame();
     }
 
-    config_test::ScratchFolder folder_;
+    testing_support::TempFolder folder_;
 };
 
 TEST_F(AnalyticsTest, SinkWritesOneJsonLinePerEvent) {
@@ -113,7 +113,8 @@ TEST_F(AnalyticsTest, ApiKeyIsNeverWrittenToTheFileOrTheLog) {
         AnalyticsSink::Flush();
 
         EXPECT_TRUE(AnalyticsSink::Started());
-        EXPECT_EQ(config_test::ReadFile(AnalyticsSink::FilePath()).find(key), std::string::npos);
+        EXPECT_EQ(testing_support::ReadFile(AnalyticsSink::FilePath()).find(key),
+                  std::string::npos);
         for (const auto& line : log_->Lines())
             EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
         AnalyticsSink::Stop();

@@ -7,6 +7,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
+#include "state/support/FakeServices.h"
 #include "support/WorldFixture.h"
 #include "toolkit/curves/GUIBezierPathTool.h"
 
@@ -34,8 +35,7 @@ class CoinFlightTest : public testing_support::WorldFixture {
         place_->transform()->SetAnchoredPosition({-200, -300});
         target_ = world().CreateUIObject("Target", root->transform());
         target_->transform()->SetAnchoredPosition({300, 500});
-        CoinFlight::PlayCoinSound = [this](float delay) { coinSounds_.push_back(delay); };
-        CoinFlight::PlayCoinDoneSound = [this](float) { ++doneSounds_; };
+        world().Provide<ICoinSounds>(&sounds_);
     }
 
     CoinFlightSettings Settings() {
@@ -63,8 +63,7 @@ class CoinFlightTest : public testing_support::WorldFixture {
     GameObject* parent_ = nullptr;
     GameObject* place_ = nullptr;
     GameObject* target_ = nullptr;
-    std::vector<float> coinSounds_;
-    int doneSounds_ = 0;
+    state_test::FakeCoinSounds sounds_;
     std::vector<GameObject*> coins_;
     std::map<GameObject*, engine::ObjectId> ids_;
 };
@@ -82,7 +81,7 @@ TEST_F(CoinFlightTest, FiveCoinsStartAroundTheSourceUnderTheParent) {
         EXPECT_LE(std::abs(offset.x), 40.0f);
         EXPECT_LE(std::abs(offset.y), 40.0f);
     }
-    EXPECT_EQ(coinSounds_, (std::vector<float>{0.0f, 0.02f, 0.04f, 0.06f, 0.08f}));
+    EXPECT_EQ(sounds_.coinSounds, (std::vector<float>{0.0f, 0.02f, 0.04f, 0.06f, 0.08f}));
 }
 
 TEST_F(CoinFlightTest, ACoinPassesThroughEverySampledPointOfItsCurve) {
@@ -127,7 +126,7 @@ TEST_F(CoinFlightTest, CallbacksRunOnceAndCoinsAreDestroyedAfterArrival) {
     Advance(0.05);  // 0.60 s: all arrived, none destroyed yet (0.1 s after arrival)
     EXPECT_EQ(arrived, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(flights, 1);
-    EXPECT_EQ(doneSounds_, 5);
+    EXPECT_EQ(sounds_.doneSounds, 5);
     EXPECT_GT(LiveCoins(), 0);
     Advance(0.15);
     EXPECT_EQ(LiveCoins(), 0);
@@ -165,7 +164,7 @@ TEST_F(CoinFlightTest, MissingReferencesMakeNoCoin) {
         c.spoil(s);
         EXPECT_TRUE(CoinFlight::Play(s).empty()) << c.name;
     }
-    EXPECT_TRUE(coinSounds_.empty());
+    EXPECT_TRUE(sounds_.coinSounds.empty());
 }
 
 TEST(CoinFlightCurveTest, ControlPointsOfBothShapes) {

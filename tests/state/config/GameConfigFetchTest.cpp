@@ -6,20 +6,21 @@
 #include <thread>
 
 #include "LocalConfigServer.h"
-#include "ScratchFolder.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Time.h"
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
+#include "state/support/FakeServices.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using config_test::ReadFile;
-using config_test::WriteFile;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 constexpr char kBuiltIn[] = R"({"hint_coins": 10, "banner_id": "built-in"})";
 constexpr char kServed[] = R"({"hint_coins": 60, "banner_id": "served"})";
@@ -31,7 +32,7 @@ class GameConfigFetchTest : public testing_support::WorldFixture {
         WorldFixture::SetUp();
         engine::Resources::Put(GameConfig::kBuiltInResource, kBuiltIn);
         GameConfig::SetDataFolder(folder_.Path());
-        GameConfig::AddLoadingCompleteFlag = [this] { ++counts_; };
+        world().Provide<ILoadingProgress>(&loading_);
         server_.Routes().Get("/quillform.json",
                              [this](const httplib::Request&, httplib::Response& res) {
                                  server_.Hit();
@@ -93,11 +94,13 @@ class GameConfigFetchTest : public testing_support::WorldFixture {
 
     std::filesystem::path SavedCopy() const { return folder_.Path() / "config_online.json"; }
 
-    config_test::ScratchFolder folder_;
+    testing_support::TempFolder folder_;
     std::function<void(httplib::Response&)> answer_ = [](httplib::Response& res) {
         res.set_content(kServed, "application/json");
     };
-    int counts_ = 0;
+    int ConfigReports() const { return loading_.Count(LoadingStep::Configuration); }
+    state_test::FakeLoadingProgress loading_;
+    state_test::FakePlayerDataSync sync_;
     int parses_ = 0;
     int failures_ = 0;
     // Last, so that it stops (and its handlers end) before what they use goes.
@@ -119,7 +122,7 @@ TEST_F(GameConfigFetchTest, AnswerOnTimeReplacesSavedCopyAndParsesItOnce) {
 
     Advance(4);  // well past the time limit: it never strikes
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_EQ(failures_, 0);
     EXPECT_FALSE(std::filesystem::exists(SavedCopy().string() + ".tmp"));
 }
@@ -131,9 +134,9 @@ TEST_F(GameConfigFetchTest, LateAnswerIsNeverWrittenNorParsedAgain) {
     ASSERT_TRUE(StepUntil([&] { return server_.Hits() == 1; }, 1.0));
 
     Advance(2.0);
-    EXPECT_EQ(counts_, 0) << "the time limit is 3 s of game time";
+    EXPECT_EQ(ConfigReports(), 0) << "the time limit is 3 s of game time";
     Advance(1.1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_EQ(parses_, 1);
     EXPECT_EQ(failures_, 1);
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 77) << "parsed from the earlier run's copy";
@@ -142,7 +145,7 @@ TEST_F(GameConfigFetchTest, LateAnswerIsNeverWrittenNorParsedAgain) {
     LetRealTimePass(300ms);
     EXPECT_EQ(ReadFile(SavedCopy()), kEarlierRun);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_FALSE(config->downloadComplete);
 }
 
@@ -157,7 +160,7 @@ TEST_F(GameConfigFetchTest, ServerThatNeverAnswersFallsBackToBuiltInDefault) {
     EXPECT_FALSE(std::filesystem::exists(SavedCopy()));
     Advance(1);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 struct RefusedAnswer {
@@ -182,7 +185,7 @@ TEST_P(GameConfigRefusedAnswerTest, KeepsSavedCopyAndParsesIt) {
     EXPECT_EQ(failures_, 1);
     Advance(4);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAnswer{"EmptyBody", 200, "application/json", ""},
                       RefusedAnswer{"HugeBody", 200, "application/json",
                                     "{\"pad\": \"" + std::string(2 * 1024 * 1024, 'x') + "\"}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameConfigFetchTest, NoServerUsesEarlierCopySoonAfterTheFailure) {
     GameConfig::SetHostOverride("http://127.0.0.1:1");
@@ -207,7 +210,7 @@ TEST_F(GameConfigFetchTest, NoServerUsesEarlierCopySoonAfterTheFailure) {
     ASSERT_TRUE(StepUntil([&] { return config->Ready; }, 1));
     EXPECT_NEAR(world().time().time - ended, 0.1, 0.05);
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 77);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 TEST_F(GameConfigFetchTest, PlainHttpToAnotherMachineIsRefused) {
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, GameConfigSavedCopyTest,
                                            SavedCopyCase{"Truncated", true, R"({"hint_coins": 6)"},
                                            SavedCopyCase{"Empty", true, ""},
                                            SavedCopyCase{"NotAnObject", true, "42"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameConfigFetchTest, FailedWriteStillParsesThisRunsDownloadAndCounts) {
     GameConfig::SetDataFolder(folder_.Path() / "missing" / "folder");
@@ -253,7 +256,7 @@ TEST_F(GameConfigFetchTest, FailedWriteStillParsesThisRunsDownloadAndCounts) {
 
     ASSERT_TRUE(StepUntil([&] { return config->Ready; }, 2.9));
     EXPECT_FLOAT_EQ(config->HintRequiredCoins, 60);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "could not save the configuration"));
 }
 
@@ -276,7 +279,7 @@ TEST_F(GameConfigFetchTest, SecondFetchIsRefused) {
     Advance(4);
     EXPECT_EQ(server_.Hits(), 1);
     EXPECT_EQ(parses_, 1);
-    EXPECT_EQ(counts_, 1);
+    EXPECT_EQ(ConfigReports(), 1);
 }
 
 TEST_F(GameConfigFetchTest, PlayerDataPullStartsBesideTheDownload) {
@@ -286,13 +289,32 @@ TEST_F(GameConfigFetchTest, PlayerDataPullStartsBesideTheDownload) {
     };
     for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{9, false}}) {
         engine::PlayerPrefs::SetInt(GameData::GAME_OPEN_COUNT, c.launches);
-        std::vector<bool> pulls;
-        GameConfig::PullPlayerData = [&pulls](bool first) { pulls.push_back(first); };
+        state_test::FakePlayerDataSync sync;
+        world().Provide<IPlayerDataSync>(&sync);
         auto* config = Make("GameConfig")->AddComponent<GameConfig>();
         config->TryFetchConfigFileWithInit();
-        EXPECT_EQ(pulls, std::vector<bool>{c.firstStart}) << c.launches << " launches";
+        EXPECT_EQ(sync.pulls, std::vector<bool>{c.firstStart}) << c.launches << " launches";
         world().DestroyImmediate(config->gameObject());
+        world().Withdraw<IPlayerDataSync>(&sync);
     }
+}
+
+TEST_F(GameConfigFetchTest, ThePullReportsToTheLoadingScreenWhenItEnds) {
+    Serve(kServed);
+    world().Provide<IPlayerDataSync>(&sync_);
+    auto* config = Make("GameConfig")->AddComponent<GameConfig>();
+    config->TryFetchConfigFileWithInit();
+    EXPECT_EQ(loading_.Count(LoadingStep::PlayerData), 0);
+    sync_.FinishPulls();
+    EXPECT_EQ(loading_.Count(LoadingStep::PlayerData), 1);
+}
+
+TEST_F(GameConfigFetchTest, WithoutASyncThePullCountsAsEndedAtOnce) {
+    Serve(kServed);
+    auto* config = Make("GameConfig")->AddComponent<GameConfig>();
+    config->TryFetchConfigFileWithInit();
+    EXPECT_EQ(loading_.Count(LoadingStep::PlayerData), 1);
+    EXPECT_EQ(ConfigReports(), 0);
 }
 
 TEST_F(GameConfigFetchTest, CreationSetsFrameRateAndLaunchHour) {

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 false,
                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A value of the wrong type counts as missing.
 struct WrongTypeCase {
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongTypeCase{"FbIdAsNumber", "fb_full_id", 5},
                       WrongTypeCase{"SwitchAsText", "admob_banner_first", "0"},
                       WrongTypeCase{"IdAsObject", "banner_id", json::object()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameConfigParserTest, ReviewLevelsAreAppended) {
     GameConfigValues v;

@@ -4,18 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-using config_test::ReadFile;
-using config_test::ScratchFolder;
-using config_test::WriteFile;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
 
 class SavedConfigFileTest : public ::testing::Test {
   protected:
     std::filesystem::path Path() const { return folder_.Path() / "config_online.json"; }
-    ScratchFolder folder_;
+    TempFolder folder_;
 };
 
 TEST_F(SavedConfigFileTest, WritesReplacesAndReadsWholeText) {

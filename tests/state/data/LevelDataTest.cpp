@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileCase{
             "EveryBadLineIsReported", "BAD\nA;B---One\nBAD--\n", {{"One", {"A", "B"}, 1}}, 2},
         LevelFileCase{"EmptyText", "\r\n\n", {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class LevelDataTest : public state_test::StateFixture {};
 
@@ -75,16 +75,17 @@ TEST_F(LevelDataTest, LanguageWithoutContentFallsBackToEnglish) {
     engine::Resources::Put("Data/usl", state_test::PackText(state_test::LevelsText(4)));
     struct Case {
         const char* system;
+        const char* locale;
         std::optional<std::string> content;  // nullopt: no level file
     };
     const std::vector<Case> cases = {
-        {"Thai", std::nullopt},
-        {"Greek", "TESTLEAD-damaged-"},
-        {"Czech", "TESTLEAD"},
-        {"Slovak", state_test::PackText("NO SEPARATOR\nSTILL NONE")},
+        {"English", "ms", std::nullopt},  // Malay ships no content
+        {"Greek", "", "TESTLEAD-damaged-"},
+        {"Czech", "", "TESTLEAD"},
+        {"Slovak", "", state_test::PackText("NO SEPARATOR\nSTILL NONE")},
     };
     for (const Case& c : cases) {
-        UseLanguage(c.system, "");
+        UseLanguage(c.system, c.locale);
         const std::string path = BackgroundControl::GetLevelsFile();
         if (c.content) engine::Resources::Put(path, *c.content);
         const size_t warnings = log_->Count(engine::LogLevel::Warning);

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedStreamTest,
                                                           b.push_back('?');
                                                           return b;
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StringZipExtensionsTest, ReadAllBytesReadsTheWholeStream) {
     std::string data(4096 * 3 + 17, '\0');

@@ -94,13 +94,13 @@ TEST_F(WordDictionaryTest, NonTextMembersStayAbsent) {
 
 TEST_F(WordDictionaryTest, LanguageWithoutTextsShowsTheEnglishTexts) {
     engine::Resources::Put("Language/ust", FullTextFile());
-    UseLanguage("Thai", "");
+    UseLanguage("English", "az");  // Azerbaijani ships no texts
     MakeDictionary()->JoinWorker();
     EXPECT_EQ(PresentTexts(*GameData::Texts()), 46u);
     bool warned = false;
     for (const auto& line : log_->Lines())
         warned |= line.level == engine::LogLevel::Warning &&
-                  line.text.find("Language/tht") != std::string::npos &&
+                  line.text.find("Language/azt") != std::string::npos &&
                   line.text.find("English") != std::string::npos;
     EXPECT_TRUE(warned);
 }
@@ -125,7 +125,7 @@ TEST_F(WordDictionaryTest, BonusWordsAreSavedAndAnnounced) {
     Make("GameData")->AddComponent<GameData>();
     WordDictionary* dictionary = MakeDictionary();
     int reveals = 0;
-    WordDictionary::BonusWordRevealHook = [&] { ++reveals; };
+    dictionary->onBonusWordReveal.Add([&] { ++reveals; });
 
     EXPECT_FALSE(dictionary->Match("ZOO"));
     EXPECT_TRUE(dictionary->isNewMatchWord("ZOO"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
 #include "state/support/StateFixture.h"
@@ -150,16 +151,14 @@ TEST_F(BackgroundControlTest, SeriesColourAndTextShadeFollowTheWallpaper) {
 TEST_F(BackgroundControlTest, BackgroundImageGetsTheWallpaperOfTheLastPlayedLevel) {
     GameConfig::bgindex = -1;
     auto* control = Make("Background")->AddComponent<BackgroundControl>();
-    engine::Color tint = engine::Color::clear();
-    std::string sprite;
-    control->backgroundImage = [&](const engine::Color& t, const std::string& path) {
-        tint = t;
-        sprite = path;
-    };
+    control->SetBackgrounImage();  // no image set in the scene: nothing to do
+    auto* image = world().CreateUIObject("Wallpaper")->AddComponent<engine::ui::Image>();
+    image->color = engine::Color::clear();
+    control->backgroundImage = image->gameObject()->id();
     PlayerPrefs::SetInt(GameData::lastPlayingLevelOrderKey, 51 + 6 * 20);  // chapter 12
     control->SetBackgrounImage();
-    EXPECT_EQ(sprite, "bg/wallpaper12");
-    EXPECT_EQ(tint, engine::Color::white());
+    EXPECT_EQ(image->spritePath(), "bg/wallpaper12");
+    EXPECT_EQ(image->color, engine::Color::white());
     EXPECT_EQ(BackgroundControl::Instance, control);
 }
 

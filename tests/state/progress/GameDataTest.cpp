@@ -13,6 +13,7 @@
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
 #include "state/config/GameConfig.h"
+#include "state/support/FakeServices.h"
 #include "state/support/ProgressFixture.h"
 #include "toolkit/prefs/GUICountDown.h"
 
@@ -49,15 +50,15 @@ TEST_F(GameDataTest, NeverPlayBeforeNeedsTheFlagAndTheFirstLevel) {
 TEST_F(GameDataTest, CoinChangesAreAnnouncedAndSynchronised) {
     MakeState(10);
     int changes = 0;
-    int syncs = 0;
+    state_test::FakePlayerDataSync sync;
+    world().Provide<IPlayerDataSync>(&sync);
     data_->onCoinBalanceChange.Add([&] { ++changes; });
-    GameData::SynchronizeDataHook = [&] { ++syncs; };
     data_->SpendCoin(30.5f);
     data_->GetCoin(10);
     EXPECT_FLOAT_EQ(data_->CoinBalance(), 179.5f);
     EXPECT_EQ(GameData::TryGetCoinBalance(), 179);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(sync.syncs, 2);
     GameData::TrySetCoinBalance(-3);
     EXPECT_EQ(GameData::TryGetCoinBalance(), -3);
     EXPECT_EQ(changes, 2);
@@ -182,8 +183,8 @@ struct ResetCase {
     const char* name;
     std::function<void(GameData&)> reset;
     std::set<std::string> deleted;
-    bool boardLinesHook;
-    bool levelWordsHook;
+    bool matchedWordReset;
+    bool saveKeyCleared;
 };
 
 class ResetTest : public GameDataTest, public ::testing::WithParamInterface<ResetCase> {};
@@ -196,16 +197,16 @@ TEST_P(ResetTest, DeletesExactlyItsKeys) {
     PlayerPrefs::SetInt(GameData::RotateSaveKey, 1);
     bool boardLines = false;
     bool levelWords = false;
-    GameData::ResetBoardLinesHook = [&] { boardLines = true; };
-    GameData::ResetLevelWordsHook = [&] { levelWords = true; };
+    data_->onMatchedWordReset.Add([&] { boardLines = true; });
+    data_->onSaveKeyCleared.Add([&] { levelWords = true; });
 
     c.reset(*data_);
 
     for (const std::string& key : kTrackedKeys)
         EXPECT_EQ(PlayerPrefs::HasKey(key), c.deleted.count(key) == 0) << key;
-    EXPECT_EQ(PlayerPrefs::GetInt(GameData::RotateSaveKey), c.boardLinesHook ? 0 : 1);
-    EXPECT_EQ(boardLines, c.boardLinesHook);
-    EXPECT_EQ(levelWords, c.levelWordsHook);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameData::RotateSaveKey), c.matchedWordReset ? 0 : 1);
+    EXPECT_EQ(boardLines, c.matchedWordReset);
+    EXPECT_EQ(levelWords, c.saveKeyCleared);
     // Written to disk at once.
     for (const std::string& key : c.deleted)
         EXPECT_EQ(backend_->Saved().count(key), 0u) << key;
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"bonus_Dictionary_Word"},
                                 false,
                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- durability ------------------------------------------------------------------
 
@@ -300,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         SaveCase{"ResetBonusWords", [](GameData& d) { d.ResetDictionaryBonus(); },
                  "bonus_Dictionary_Word", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameDataTest, PauseAndQuitWriteTheStore) {
     MakeState(10);

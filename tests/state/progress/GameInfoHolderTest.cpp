@@ -60,7 +60,7 @@ TEST_F(GameInfoHolderTest, CompletingALevelMovesToTheNext) {
     int changes = 0;
     int beforeNext = 0;
     holder_->onCurrentLevelChange.Add([&] { ++changes; });
-    GameInfoHolder::BeforeNextLevelHook = [&] { ++beforeNext; };
+    holder_->onBeforeGotoNextLevel.Add([&] { ++beforeNext; });
     PlayerPrefs::SetString(GameData::matchLevelWordKey, "A5");
     PlayerPrefs::SetString(GameData::bonusDictionaryWordKey, "ZOO");
 

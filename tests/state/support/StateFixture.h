@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/DeviceLanguage.h"
 #include "platform/res/Resources.h"
 #include "state/data/LevelData.h"
 #include "state/data/StringZipExtensions.h"
@@ -31,20 +32,18 @@ inline std::string LevelsText(int count) {
 
 class StateFixture : public testing_support::WorldFixture {
   protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        UseLanguage("English", "");
-    }
     void TearDown() override {
         engine::Resources::ClearMemory();
         engine::Resources::ClearCache();
         WorldFixture::TearDown();
     }
 
-    static void UseLanguage(std::string system, std::string locale) {
-        BackgroundControl::SystemLanguageSource = [system] { return system; };
-        BackgroundControl::DeviceLocaleSource = [locale] { return locale; };
+    // The device's system language name and locale code for this test.
+    void UseLanguage(std::string system, std::string locale) {
+        language_.Set(std::move(system), std::move(locale));
     }
+
+    engine::FakeDeviceLanguage language_{"English", ""};
 
     // A LevelData object over `count` generated English levels.
     LevelData* MakeLevels(int count) {
