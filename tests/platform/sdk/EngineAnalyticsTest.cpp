@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/sdk/AnalyticsSink.h"
-#include "platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -24,13 +24,13 @@ class EngineAnalyticsTest : public testing_support::WorldFixture {
     std::vector<nlohmann::json> Lines() {
         std::vector<nlohmann::json> out;
         std::istringstream in(
-            engine::testing::ReadBytes(folder_.Path() / EngineAnalytics::kFileName));
+            testing_support::ReadFile(folder_.Path() / EngineAnalytics::kFileName));
         for (std::string line; std::getline(in, line);)
             out.push_back(nlohmann::json::parse(line));
         return out;
     }
 
-    engine::testing::TempFolder folder_;
+    testing_support::TempFolder folder_;
 };
 
 TEST_F(EngineAnalyticsTest, AnEventIsKeptAndWrittenAsOneJsonLine) {

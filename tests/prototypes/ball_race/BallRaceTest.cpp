@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Times, RaceTimeTest,
                                            TimeCase{"Zero", 0, "00:00.00"},
                                            TimeCase{"OneMinuteOneAndAHalf", 61.5f, "01:01.50"},
                                            TimeCase{"AQuarter", 0.25f, "00:00.25"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct BlinkCase {
     const char* name;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Times, BlinkTest,
                                            BlinkCase{"OneSecond", 4, true},
                                            BlinkCase{"OneAndAQuarterRoundsToTwo", 3.75f, true},
                                            BlinkCase{"NearTheEnd", 0.3f, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct TapCase {
     const char* name;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTapTest,
                          ::testing::Values(TapCase{"AQuarterSecond", 0.25f, true},
                                            TapCase{"ExactlyTheWindow", 0.3f, false},
                                            TapCase{"Longer", 0.5f, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // --- the follow camera's rays ------------------------------------------------------------
 
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{
             "NearerFirst", {{{1.5f, 0, 0}, {1, 2, 2}}, {{0, 0, 3.5f}, {2, 2, 1}}}, 1, {-1, 0, 0}},
         RayCase{"BeyondThePoint", {{{7, 0, 0}, {1, 2, 2}}}, -1, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(CameraNearPlaneTest, TheFourCornersOfTheNearPlaneInOrder) {
     ThirdPersonCamera::CameraDesc d;
@@ -234,8 +234,8 @@ TEST_F(BallRaceTest, APressCountsDownAndHandsTheBallOver) {
 }
 
 TEST_F(BallRaceTest, AClickWithinOneFrameLeavesTheTitleToo) {
-    driver().script().Push(engine::InputEvent::MouseDown({270, 480}));
-    driver().script().Push(engine::InputEvent::MouseUp({270, 480}));
+    driver().input().Push(engine::InputEvent::MouseDown({270, 480}));
+    driver().input().Push(engine::InputEvent::MouseUp({270, 480}));
     driver().Frame();
     EXPECT_FALSE(title->titleShown());
 }
@@ -294,9 +294,9 @@ TEST_F(BallRaceTest, TapEndsCountOnceWhateverTheFrameLength) {
         return n;
     };
     const auto tap = [&](float frame) {
-        driver().script().Push(engine::InputEvent::MouseDown({270, 480}));
+        driver().input().Push(engine::InputEvent::MouseDown({270, 480}));
         world().Step(frame);
-        driver().script().Push(engine::InputEvent::MouseUp({270, 480}));
+        driver().input().Push(engine::InputEvent::MouseUp({270, 480}));
         world().Step(frame);
     };
     driver().Seconds(1);

@@ -20,7 +20,6 @@
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/store/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -32,6 +31,7 @@
 #include "prototypes/diamond_levels/LevelBehaviours.h"
 #include "prototypes/diamond_levels/PlayerBehaviourScript.h"
 #include "support/ReferenceImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CycleCase{"Level6", 6, {kLeft, kForward, kRight, kBack}, {4, 0, 4, 0}},
                       CycleCase{"Level7", 7, {kForward, kBack, kForward, kRight}, {0, 0, 0, 0}},
                       CycleCase{"AnyOther", 12, {kLeft, kForward, kRight, kBack}, {0, 0, 0, 0}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(DiamondLayoutTest, EveryLevelHasDiamondsOffItsCornersAndStepsToSpare) {
     for (int level = 1; level <= diamond_levels::kLevelCount; ++level) {
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{"WonBelowTheHighScore", true, 1, 2, 9, false, 9, "High Score: 9"},
                       ScoreCase{"WonEqualToTheHighScore", true, 3, 3, 9, false, 9, "High Score: 9"},
                       ScoreCase{"ResetAfterTheEnd", true, 4, 4, 9, true, 0, "High Score: 16 New!"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(DiamondLevelsTest, TheEndOfAGameIsReportedToTheAnalytics) {
     StartLevel(3);
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LockTest,
                                            LockCase{"FourAfterThree", 4, 12, true},
                                            LockCase{"TwoWithANegativeScore", 2, -3, false},
                                            LockCase{"SevenAfterSix", 7, 1, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(DiamondLevelsTest, TheMenuKeepsTheLevelWithinItsLimitAndClearsTheBlockedMessage) {
     Start("diamond-levels");
@@ -488,7 +488,7 @@ class DiamondRestartTest : public DiamondLevelsTest {
         world_ = std::make_unique<engine::World>();
     }
 
-    engine::testing::TempFolder folder_;
+    testing_support::TempFolder folder_;
     std::unique_ptr<engine::SettingsStore> fileStore_;
 };
 

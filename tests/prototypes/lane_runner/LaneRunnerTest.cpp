@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"HundredThirtyFiveFromUpIsDown", {15, -15}, InputDirection::Down},
                       SwipeCase{"Right", {80, -10}, InputDirection::Right},
                       SwipeCase{"Left", {-80, 10}, InputDirection::Left}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct TimeCase {
     const char* name;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TimeTextTest,
                                            TimeCase{"Zero", 0, "0"},
                                            TimeCase{"Negative", -0.01f, "0"},
                                            TimeCase{"AlmostTen", 9.99f, "10"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // --- the runner in its scene --------------------------------------------------
 
@@ -110,7 +110,7 @@ class LaneRunnerTest : public prototypes_test::PrototypeFixture {
         const Vector2 from{270, 480};
         driver().MouseDown(from);
         driver().Frame();
-        driver().script().Push(engine::InputEvent::MouseMove(from + delta));
+        driver().input().Push(engine::InputEvent::MouseMove(from + delta));
         driver().Frame();
         driver().MouseUp(from + delta);
         driver().Frame();
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaneCase{"TwoRightsFromTheLeftLane", {-1, 1, 1}, Position::Right, 1.7f},
                       LaneCase{"PastTheRightEdge", {1, 1, 1}, Position::Right, 1.7f},
                       LaneCase{"PastTheLeftEdge", {-1, -1}, Position::Left, -1.7f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(LaneRunnerTest, ALaneChangeSlidesAtFiveUnitsASecondAndPlaysTheTurn) {
     SwipeRight();
@@ -208,7 +208,7 @@ TEST_F(LaneRunnerTest, OneLongDragIsOneSwipe) {
     driver().MouseDown(from);
     driver().Frame();
     for (int i = 1; i <= 6; ++i) {
-        driver().script().Push(engine::InputEvent::MouseMove(from + Vector2{40.0f * i, 0}));
+        driver().input().Push(engine::InputEvent::MouseMove(from + Vector2{40.0f * i, 0}));
         driver().Frame();
     }
     driver().MouseUp(from + Vector2{240, 0});
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"DoubleJumpWithTheDefault", true, 2, 4.0f, 7.0f, false},
                       JumpCase{"NoSecondJumpWithoutTheShoe", false, 2, 1.0f, 1.3f, false},
                       JumpCase{"SingleWithoutTheShoe", false, 1, 1.0f, 1.3f, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(LaneRunnerTest, TheDoubleJumpStartsAvailableBeforeAnyShoe) {
     EXPECT_TRUE(runner->canDoubleJump);

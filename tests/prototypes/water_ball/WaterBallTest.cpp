@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CatchCase{"ShootRecovery", SwimmerState::ShootRecovery, false},
                       CatchCase{"BigCatching", SwimmerState::BigCatching, true},
                       CatchCase{"Stunned", SwimmerState::Stunned, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(WaterBallTest, APickupResetsEverySwimmer) {
     StartMatch();
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Holds, StrengthTest,
                                            StrengthCase{"OneSecond", 1, 3450},
                                            StrengthCase{"TwoSeconds", 2, 4600},
                                            StrengthCase{"Longer", 3.5f, 4600}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(WaterBallTest, AShotReleasesTheBallAlongTheHeading) {
     StartMatch();
@@ -342,7 +342,7 @@ TEST_P(GoalTest, TheBallInAGoalScoresForTheOtherTeam) {
 
 INSTANTIATE_TEST_SUITE_P(Goals, GoalTest,
                          ::testing::Values(GoalCase{"RedGoal", false}, GoalCase{"BlueGoal", true}),
-                         [](const auto& info) { return std::string(info.param.goal); });
+                         [](const auto& test) { return std::string(test.param.goal); });
 
 TEST_F(WaterBallTest, TheTenthGoalWinsAndAKeyAfterTheWinPauseStartsAgain) {
     StartMatch();
@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RespawnCase{"Randomize", RespawnType::Randomize, -7, 7},
                       RespawnCase{"LeftOnly", RespawnType::RandomizeLeftOnly, -7, 0},
                       RespawnCase{"RightOnly", RespawnType::RandomizeRightOnly, 0, 7}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // --- reloads -------------------------------------------------------------------------------
 
