@@ -9,6 +9,7 @@
 #include "platform/input/InputMap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
 #include "platform/view3d/PrimitiveRenderer.h"
@@ -17,6 +18,7 @@
 #include "prototypes/water_ball/GUIBehavior.h"
 #include "prototypes/water_ball/GameStateManager.h"
 #include "prototypes/water_ball/GoalBehavior.h"
+#include "prototypes/water_ball/PoolView.h"
 #include "prototypes/water_ball/RespawnBehavior.h"
 #include "prototypes/water_ball/Scoreboard.h"
 #include "prototypes/water_ball/SingletonComponent.h"
@@ -201,17 +203,29 @@ GameObject* Label(GameObject* parent, const std::string& name, engine::Vector2 a
     return o;
 }
 
+// A canvas that grows to hold its whole design on any screen, so a narrow
+// phone keeps the corner labels apart.
+GameObject* FittedCanvas(engine::World& world, const std::string& name) {
+    GameObject* canvas = scene_kit::RootCanvas(world, name, 0, kDesign, 1);
+    canvas->GetComponent<engine::ui::CanvasScaler>()->SetScreenMatchMode(
+        engine::ui::ScreenMatchMode::Expand);
+    return canvas;
+}
+
 void BuildMatch(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
     DefineAxes(engine::InputMap::Current());
     world.CreateGameObject("SingletonEnsure")->AddComponent<SingletonEnsure>();
-    world_kit::PerspectiveCamera(world, {0, 19, -13}, {0, 0, -1}, 52, Hex(0x1d2a3a));
+    constexpr Vector3 kPoolCentre{0, 0, -1};
+    engine::Camera* camera =
+        world_kit::PerspectiveCamera(world, {0, 19, -13}, kPoolCentre, 52, Hex(0x1d2a3a));
+    camera->gameObject()->AddComponent<PoolView>()->lookAt = kPoolCentre;
     world_kit::SunLight(world, {0.3f, -1, 0.4f});
     BuildPool(world);
     GameObject* ball = BuildBall(world);
 
-    GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 1);
+    GameObject* canvas = FittedCanvas(world, "HUD");
     GameObject* score = Label(canvas, "Score", {0.5f, 1}, {0, -20}, {900, 110}, 80, Color::white(),
                               "Red 0 : 0 Blue");
     GameObject* message =
@@ -246,7 +260,9 @@ void BuildMatch(engine::World& world) {
         goal->scoreObject = score->id();
         goal->AirHorn = horn;
     }
-    Label(canvas, "Help", {0.5f, 0}, {0, 20}, {1880, 60}, 34, Hex(0xb8c4d6),
+    GameObject* help = scene_kit::Rect(canvas, "HelpPanel", {0.5f, 0}, {0, 14}, {1880, 72});
+    scene_kit::AddImage(help, Color{0.11f, 0.16f, 0.23f, 0.8f}, false);
+    Label(help, "Help", {0.5f, 0.5f}, {0, 0}, {1880, 60}, 34, Hex(0xdde6f0),
           "Red scores in the blue goal (right), blue in the red goal (left). First to 10 wins.");
 }
 
@@ -255,7 +271,7 @@ void BuildSplash(engine::World& world) {
     RegisterTemplates(world);
     DefineAxes(engine::InputMap::Current());
     world_kit::OrthographicCamera(world, {0, 0, -10}, 5, kWater);
-    GameObject* canvas = scene_kit::RootCanvas(world, "Splash", 0, kDesign, 1);
+    GameObject* canvas = FittedCanvas(world, "Splash");
     Label(canvas, "Title", {0.5f, 1}, {0, -120}, {1400, 200}, 150, Color::white(), "Water Ball");
     Label(canvas, "Subtitle", {0.5f, 1}, {0, -300}, {1400, 90}, 54, Hex(0xd6ecff),
           "Two teams, one ball, first to 10 goals");

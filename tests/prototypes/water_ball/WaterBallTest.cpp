@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
+#include "platform/view3d/Camera.h"
 #include "prototypes/PrototypeFixture.h"
 #include "prototypes/water_ball/BallBehavior.h"
 #include "prototypes/water_ball/GUIBehavior.h"
@@ -485,6 +486,30 @@ TEST_F(WaterBallTest, ScreenshotOfTheMatch) {
     driver().Seconds(0.2);
     EXPECT_TRUE(testing_support::FrameMatchesReference(
         world(), 960, 600, testing_support::ReferenceImagePath("prototypes", "water-ball-match")));
+}
+
+TEST_F(WaterBallTest, ANarrowPhoneSeesTheWholePool) {
+    StartMatch();
+    const Vector3 designPosition = world().Find("Main Camera")->transform()->position();
+    engine::Screen::SetSize(405, 900);
+    driver().Frame();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(Vector3::Distance(camera->transform()->position(), {0, 0, -1}),
+              Vector3::Distance(designPosition, {0, 0, -1}));
+    for (Vector3 corner : {Vector3{-14, 0, -8.5f}, Vector3{14, 0, -8.5f}, Vector3{-14, 0, 8.5f},
+                           Vector3{14, 0, 8.5f}}) {
+        const Vector3 v = camera->WorldToViewportPoint(corner);
+        EXPECT_TRUE(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1)
+            << "corner " << corner.x << ", " << corner.z << " at " << v.x << ", " << v.y;
+    }
+    EXPECT_TRUE(testing_support::FrameMatchesReference(
+        world(), 405, 900,
+        testing_support::ReferenceImagePath("prototypes", "water-ball-match-narrow")));
+    // Back on the wide screen the camera returns to its place.
+    engine::Screen::SetSize(960, 600);
+    driver().Frame();
+    EXPECT_LT(Vector3::Distance(camera->transform()->position(), designPosition), 1e-3f);
 }
 
 }  // namespace
