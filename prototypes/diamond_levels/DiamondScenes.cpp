@@ -21,6 +21,7 @@
 #include "prototypes/diamond_levels/DiamondScript.h"
 #include "prototypes/diamond_levels/LevelBehaviours.h"
 #include "prototypes/diamond_levels/PlayerBehaviourScript.h"
+#include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
 
@@ -193,8 +194,9 @@ void BuildLevel(engine::World& world, int level) {
     const Vector3 size = hi - lo;
     // A camera from above and behind that sees the whole fence.
     const float reach = std::max(size.x * 1.45f, size.z * 1.1f) + 3;
-    world_kit::PerspectiveCamera(world, centre + Vector3{0, reach * 0.85f, -reach * 0.5f}, centre,
-                                 60, kBackdrop);
+    engine::Camera* camera = world_kit::PerspectiveCamera(
+        world, centre + Vector3{0, reach * 0.85f, -reach * 0.5f}, centre, 60, kBackdrop);
+    world_kit::KeepWidth(camera, centre, 540.0f / 960.0f);  // the window it is made for
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
     world_kit::Shape(world, "Floor", PrimitiveType::Cube, centre - Vector3{0, 0.1f, 0},
                      {size.x, 0.2f, size.z}, kFloor)

@@ -1,5 +1,6 @@
 #include "prototypes/diamond_levels/PlayerBehaviourScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -51,12 +52,26 @@ void PlayerBehaviourScript::Start() {
     speedDeltasLength = static_cast<int>(speedDeltas.size());
 }
 
-void PlayerBehaviourScript::Update() {
+void PlayerBehaviourScript::WatchTaps() {
     engine::InputMap& input = engine::InputMap::Current();
     for (int i = 0; i < input.touchCount(); ++i) {
         const engine::TouchInfo t = input.GetTouch(i);
-        if (t.phase == engine::TouchPhase::Ended && t.tapCount > 0) tabScreen = true;
+        if (t.phase == engine::TouchPhase::Began) {
+            if (std::find(pressesSeen_.begin(), pressesSeen_.end(), t.fingerId) ==
+                pressesSeen_.end())
+                pressesSeen_.push_back(t.fingerId);
+            continue;
+        }
+        if (t.phase != engine::TouchPhase::Ended) continue;
+        const auto seen = std::find(pressesSeen_.begin(), pressesSeen_.end(), t.fingerId);
+        if (seen == pressesSeen_.end()) continue;
+        pressesSeen_.erase(seen);
+        if (t.tapCount > 0) tabScreen = true;
     }
+}
+
+void PlayerBehaviourScript::Update() {
+    WatchTaps();
     if (updateCanvas) printCanvas();
     if (gameState != GameState::Loaded && arrowsLength > 0 && speedDeltasLength > 0) {
         const int d = direction % arrowsLength;

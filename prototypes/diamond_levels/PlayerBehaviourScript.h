@@ -56,6 +56,11 @@ class PlayerBehaviourScript : public engine::Component {
   private:
     void Write(engine::ObjectId label, const std::string& text);
     void SetShown(engine::ObjectId object, bool shown);
+    void WatchTaps();
+
+    // Fingers whose press this level saw: a press that began in the scene
+    // before (the click on its button) ends as no tap here.
+    std::vector<int> pressesSeen_;
 };
 
 }  // namespace diamond_levels

@@ -18,12 +18,12 @@
 #include "prototypes/water_ball/GUIBehavior.h"
 #include "prototypes/water_ball/GameStateManager.h"
 #include "prototypes/water_ball/GoalBehavior.h"
-#include "prototypes/water_ball/PoolView.h"
 #include "prototypes/water_ball/RespawnBehavior.h"
 #include "prototypes/water_ball/Scoreboard.h"
 #include "prototypes/water_ball/SingletonComponent.h"
 #include "prototypes/water_ball/SplashScreen.h"
 #include "prototypes/water_ball/SwimmerBehavior.h"
+#include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
 
@@ -220,7 +220,7 @@ void BuildMatch(engine::World& world) {
     constexpr Vector3 kPoolCentre{0, 0, -1};
     engine::Camera* camera =
         world_kit::PerspectiveCamera(world, {0, 19, -13}, kPoolCentre, 52, Hex(0x1d2a3a));
-    camera->gameObject()->AddComponent<PoolView>()->lookAt = kPoolCentre;
+    world_kit::KeepWidth(camera, kPoolCentre, 960.0f / 600.0f);  // the window it is made for
     world_kit::SunLight(world, {0.3f, -1, 0.4f});
     BuildPool(world);
     GameObject* ball = BuildBall(world);

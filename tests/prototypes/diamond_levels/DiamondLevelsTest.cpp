@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/view3d/Camera.h"
 #include "prototypes/PrototypeFixture.h"
 #include "prototypes/diamond_levels/ChangeSceneScript.h"
 #include "prototypes/diamond_levels/ChooseLevelScript.h"
@@ -178,6 +179,41 @@ TEST_F(DiamondLevelsTest, TheLastStepEndsTheGameAsLost) {
     EXPECT_EQ(Text("HUD/GameOver/Result"), "You Lost");
     EXPECT_EQ(world().Find("HUD/Play"), nullptr);
     EXPECT_EQ(PlayerPrefs::GetInt("Level1highScore", 0), 0) << "a lost game is not stored";
+}
+
+TEST_F(DiamondLevelsTest, TheClickOnAnEndScreenButtonIsNoTapInTheNextScene) {
+    StartLevel(1);
+    for (int steps = figure->stepsLeft; steps > 0; --steps)
+        driver().Tap(KeyCode::Space);
+    ASSERT_EQ(figure->gameState, State::Over);
+    engine::Vector2 at;
+    ASSERT_TRUE(driver().CentreOf("HUD/GameOver/Restart", &at));
+    driver().MouseDown(at);
+    driver().MouseUp(at);
+    driver().Frame(3);
+    figure = Find<PlayerBehaviourScript>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->gameState, State::Loaded) << "the restarted level waits for its first tap";
+    EXPECT_EQ(figure->stepsLeft, diamond_levels::LayoutFor(1).stepsLeft);
+}
+
+TEST_F(DiamondLevelsTest, ANarrowPhoneSeesTheWholeFence) {
+    StartLevel(1);
+    engine::Screen::SetSize(405, 900);
+    driver().Frame();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // The floor reaches under the fence; its near corners touch the sides
+    // of the view, as on the window it is made for.
+    const engine::Transform* floor = world().Find("Floor")->transform();
+    const Vector3 c = floor->position();
+    const Vector3 half = floor->localScale() * 0.5f;
+    for (Vector3 corner : {c + Vector3{-half.x, 0, -half.z}, c + Vector3{half.x, 0, -half.z},
+                           c + Vector3{-half.x, 0, half.z}, c + Vector3{half.x, 0, half.z}}) {
+        const Vector3 v = camera->WorldToViewportPoint(corner);
+        EXPECT_TRUE(v.x >= -0.01f && v.x <= 1.01f && v.y >= 0 && v.y <= 1)
+            << "corner " << corner.x << ", " << corner.z << " at " << v.x << ", " << v.y;
+    }
 }
 
 TEST_F(DiamondLevelsTest, TouchingATerminatorEndsTheGame) {

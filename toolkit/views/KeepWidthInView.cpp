@@ -1,15 +1,15 @@
-#include "prototypes/water_ball/PoolView.h"
+#include "toolkit/views/KeepWidthInView.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/view3d/Camera.h"
 
-namespace water_ball {
+namespace world_kit {
 
-void PoolView::Start() {
+void KeepWidthInView::Start() {
     designPosition_ = transform()->position();
 }
 
-void PoolView::LateUpdate() {
+void KeepWidthInView::LateUpdate() {
     auto* camera = GetComponent<engine::Camera>();
     if (!camera) return;
     const float aspect = camera->aspect();
@@ -19,4 +19,11 @@ void PoolView::LateUpdate() {
     transform()->SetPosition(lookAt + (designPosition_ - lookAt) * away);
 }
 
-}  // namespace water_ball
+KeepWidthInView* KeepWidth(engine::Component* camera, engine::Vector3 lookAt, float designAspect) {
+    auto* keeper = camera->gameObject()->AddComponent<KeepWidthInView>();
+    keeper->lookAt = lookAt;
+    keeper->designAspect = designAspect;
+    return keeper;
+}
+
+}  // namespace world_kit
