@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -159,6 +160,8 @@ int Run(const Options& options) {
     GameConfig::SetDataFolder(dataFolder);
     engine::AnalyticsSink::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
+    GameConfig::TestMode = DeveloperMode(options, std::getenv("TESSALY_DEVELOPER"));
+    if (GameConfig::TestMode) engine::Log::Info("Developer mode: the developer panel and keys are on");
 
     int code = 0;
     {

@@ -33,7 +33,11 @@ std::string UsageText() {
            "  --content-dir DIR    load the game's resources from DIR\n"
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
-           "                       --frames, --screenshot and --data-dir\n";
+           "                       --frames, --screenshot and --data-dir\n"
+           "  --developer          show the developer panel (free coins, an interstitial, unlock\n"
+           "                       every level, next and previous level, wallpaper, reveal a word)\n"
+           "                       and turn on the developer keys: Q saves a screenshot into the\n"
+           "                       ScreenShot folder of the data folder; also TESSALY_DEVELOPER=1\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -72,12 +76,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.contentDir)) return result;
         } else if (arg == "--prototype") {
             if (!value(&o.prototype)) return result;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
         }
     }
     return result;
+}
+
+bool DeveloperMode(const Options& options, const char* environmentValue) {
+    return options.developer || (environmentValue && std::string(environmentValue) == "1");
 }
 
 }  // namespace app

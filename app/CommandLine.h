@@ -16,7 +16,12 @@ struct Options {
     std::string configHost;      // overrides the configuration host setting
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
+    bool developer = false;      // the developer panel and keys
 };
+
+// The developer switch: --developer, or TESSALY_DEVELOPER=1 in the environment
+// (`environmentValue` is its value, null when it is not set).
+bool DeveloperMode(const Options& options, const char* environmentValue);
 
 struct ParseResult {
     Options options;

@@ -16,12 +16,16 @@
 #include "platform/ui/Text.h"
 #include "screens/complete/NextBtn.h"
 #include "screens/home/OnSaleViewController.h"
+#include "screens/labels/LanguageObject.h"
+#include "screens/labels/PlayerCoinText.h"
+#include "screens/labels/PriceLabels.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/HudButtonMotion.h"
 #include "screens/scenes/MainSceneParts.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "screens/sound/ScreenSounds.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "state/progress/GameData.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
@@ -30,6 +34,10 @@ namespace screens::main_scene {
 namespace {
 
 using scene_kit::Hex;
+
+constexpr const char* kFreeGlyph = "\u2713";  // check mark: free this time
+constexpr const char* kCloseGlyph = "\u2715";  // cross
+constexpr const char* kDictionaryGlyph = "Aa";
 
 struct HudButton {
     const char* caption;
@@ -61,36 +69,88 @@ engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
     return object;
 }
 
-// Coin counter text follows the balance.
-class CoinCounter : public engine::Component {
-  public:
-    void Update() override;
+// The price tag under a tool button ("<button>/Price"): the price with its
+// coin ("Price/Cost/Text"), the free badge ("Price/Free") and the half-price
+// countdown above it ("Price/CountDown/Text", hidden).
+struct PriceTag {
+    engine::GameObject* cost;
+    engine::ui::Text* price;
+    engine::GameObject* free;
+    engine::GameObject* countDown;
+    engine::ui::Text* countDownText;
 };
 
-void CoinCounter::Update() {
-    auto* text = GetComponent<engine::ui::Text>();
-    if (!text || !GameData::Instance) return;
-    const std::string value =
-        std::to_string(static_cast<long long>(GameData::Instance->CoinBalance()));
-    if (text->text != value) text->text = value;
+PriceTag MakePriceTag(engine::GameObject* button) {
+    engine::GameObject* tag = scene_kit::Rect(button, "Price", {0.5f, 0}, {0, -58}, {170, 56});
+    engine::GameObject* cost = scene_kit::Fill(tag, "Cost");
+    scene_kit::AddImage(cost, Hex(0x000000, 0.45f), false);
+    engine::GameObject* coin = scene_kit::Rect(cost, "Coin", {0, 0.5f}, {8, 0}, {40, 40});
+    scene_kit::AddImage(coin, Hex(0xffc83d), false);
+    engine::GameObject* priceObject = scene_kit::Rect(cost, "Text", {1, 0.5f}, {-6, 0}, {110, 56});
+    engine::ui::Text* price = scene_kit::AddText(priceObject, "", 40);
+    engine::GameObject* free = scene_kit::Fill(tag, "Free");
+    scene_kit::AddImage(free, Hex(0x3fb55a), false);
+    scene_kit::Label(free, "Text", kFreeGlyph, 44);
+    free->SetActive(false);
+    engine::GameObject* countDown = scene_kit::Rect(tag, "CountDown", {0.5f, 1}, {0, 44}, {170, 44});
+    engine::ui::Text* countDownText = scene_kit::Label(countDown, "Text", "", 34);
+    countDown->SetActive(false);
+    return {cost, price, free, countDown, countDownText};
 }
 
+void AddHintPrice(engine::GameObject* button) {
+    const PriceTag tag = MakePriceTag(button);
+    auto* label = button->AddComponent<HintPriceObject>();
+    label->priceText = tag.price->gameObject()->id();
+    label->coundDownText = tag.countDownText->gameObject()->id();
+    label->coundDownObject = tag.countDown->id();
+    label->FreeGo = tag.free->id();
+    label->PriceGo = tag.cost->id();
+}
+
+void AddFanPrice(engine::GameObject* button) {
+    const PriceTag tag = MakePriceTag(button);
+    auto* label = button->AddComponent<FanPriceObject>();
+    label->priceText = tag.price->gameObject()->id();
+    label->countDownText = tag.countDownText->gameObject()->id();
+    label->countDownObject = tag.countDown->id();
+    label->FreeGo = tag.free->id();
+    label->PriceGo = tag.cost->id();
+}
+
+void AddShufflePrice(engine::GameObject* button) {
+    const PriceTag tag = MakePriceTag(button);
+    button->AddComponent<ShufflePriceObject>()->priceText = tag.price->gameObject()->id();
+}
+
+// The video button's reward ("+N") under its caption.
+void AddVideoCoins(engine::GameObject* button) {
+    engine::GameObject* coins = scene_kit::Rect(button, "Coins", {0.5f, 0}, {0, -50}, {170, 50});
+    scene_kit::AddText(coins, "", 40, Hex(0xffc83d));
+    coins->AddComponent<VideoAddCoins>();
+}
+
+// A popup with a title ("<name>/Panel/Title", written by the label
+// localiser when `localised` is given, else `title`) and a close button.
 engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
-                          const std::string& title, bool onSale) {
+                          const std::string& title, bool onSale,
+                          engine::ObjectId* localised = nullptr) {
     engine::GameObject* popup = scene_kit::Fill(parent, name);
     scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
     engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
     scene_kit::AddImage(panel, Hex(0x2c4a6b));
     engine::GameObject* heading = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
-    scene_kit::AddText(heading, title, 72);
+    scene_kit::AddText(heading, localised ? "" : title, 72);
+    if (localised) *localised = heading->id();
     if (onSale) {
         popup->AddComponent<OnSaleViewController>();
     } else {
         popup->AddComponent<GuiPopStackView>();
     }
     engine::GameObject* self = popup;
-    scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), "CLOSE",
-                      nullptr, [id = self->id()] {
+    engine::ui::Button* close = scene_kit::Button(
+        panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), kCloseGlyph, nullptr,
+        [id = self->id()] {
                           engine::World* w = engine::World::Current();
                           engine::GameObject* object = w ? w->Get(id) : nullptr;
                           if (!object) return;
@@ -100,6 +160,7 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
                           }
                           object->SetActive(false);
                       });
+    close->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::close_click;
     popup->SetActive(false);
     return popup;
 }
@@ -120,6 +181,7 @@ void BuildHud(engine::World& world, Built& built) {
         engine::GameObject* object = button->gameObject();
         auto* caption = object->transform()->Find("Label")->gameObject();
         caption->GetComponent<engine::ui::Text>()->fontSize = 44;
+        object->AddComponent<AFXButton>();
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
         animation->EvacuateAnimationControlObject = {
@@ -132,10 +194,16 @@ void BuildHud(engine::World& world, Built& built) {
     root->FanBtn = built.fanButton->id();
     built.fanButton->GetComponent<engine::ui::Button>()->onClick.Add(
         root, [root] { root->TakeTheFan(); });
+    built.fanButton->AddComponent<AFXButton>();
 
     engine::GameObject* coins = world.Get(root->ButtonAnimationController[3]);
     coins->SetTag(ApplicationSceneManager::kCoinTargetTag);
-    coins->transform()->Find("Label")->gameObject()->AddComponent<CoinCounter>();
+    coins->transform()->Find("Label")->gameObject()->AddComponent<PlayerCoinText>();
+    coins->GetComponent<AFXButton>()->UIAFXType = UIAFX::buy_click;
+    AddShufflePrice(world.Get(root->ButtonAnimationController[4]));
+    AddHintPrice(world.Get(root->ButtonAnimationController[5]));
+    AddVideoCoins(world.Get(root->ButtonAnimationController[6]));
+    AddFanPrice(built.fanButton);
     built.coinTarget = coins;
     root->coinTarget = coins->id();
     root->coinGeneratePlace = built.coinPlace->id();
@@ -149,14 +217,17 @@ void BuildHud(engine::World& world, Built& built) {
 void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
     engine::GameObject* popups = scene_kit::RootCanvas(world, "Popups", 10);
-    root->dailyRewardPanel = Popup(popups, "DailyReward", "DAILY REWARD", false)->id();
-    root->onSaleViewObject = Popup(popups, "OnSale", "SPECIAL OFFER", true)->id();
-    root->settingPage = Popup(popups, "Settings", "SETTINGS", false)->id();
-    root->IAPPage = Popup(popups, "Shop", "SHOP", false)->id();
-    root->rateView = Popup(popups, "Rate", "RATE US", false)->id();
-    root->MainDictionaryPage = Popup(popups, "Dictionary", "DICTIONARY", false)->id();
-    root->BonusWordDictionaryPage = Popup(popups, "BonusWords", "BONUS WORDS", false)->id();
-    root->simpleDictionary = Popup(popups, "SimpleDictionary", "DICTIONARY", false)->id();
+    LanguageObject* texts = built.language;
+    root->dailyRewardPanel =
+        Popup(popups, "DailyReward", "", false, &texts->obj_daily_reward)->id();
+    root->onSaleViewObject = Popup(popups, "OnSale", "", true, &texts->obj_sale_on_sale)->id();
+    root->settingPage = Popup(popups, "Settings", "", false, &texts->obj_settings)->id();
+    root->IAPPage = Popup(popups, "Shop", "", false, &texts->obj_shop)->id();
+    root->rateView = Popup(popups, "Rate", "", false, &texts->obj_rate_us)->id();
+    root->MainDictionaryPage = Popup(popups, "Dictionary", kDictionaryGlyph, false)->id();
+    root->BonusWordDictionaryPage =
+        Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
+    root->simpleDictionary = Popup(popups, "SimpleDictionary", kDictionaryGlyph, false)->id();
 }
 
 }  // namespace screens::main_scene

@@ -17,6 +17,8 @@
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
 #include "screens/home/StarBtn.h"
+#include "screens/labels/BrilliancePointText.h"
+#include "screens/labels/LanguageObject.h"
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
 #include "screens/play/PlayGameViewController.h"
@@ -26,6 +28,7 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
 #include "screens/shell/SelectLevelViewController.h"
+#include "screens/sound/ScreenSounds.h"
 #include "state/lang/BackgroundControl.h"
 #include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
 
@@ -54,6 +57,20 @@ engine::GameObject* TextAt(engine::GameObject* parent, const std::string& name,
     engine::GameObject* object = scene_kit::Rect(parent, name, anchor, position, size);
     scene_kit::AddText(object, text, fontSize, color);
     return object;
+}
+
+// The brilliance points ("<name>/Caption" written by the label localiser into
+// `caption`, "<name>/Points" counting up to the stored points).
+void Brilliance(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+                engine::ObjectId* caption) {
+    engine::GameObject* block = scene_kit::Rect(parent, "Brilliance", anchor, position, {420, 150});
+    scene_kit::AddImage(block, kPanel, false);
+    engine::GameObject* title = scene_kit::Rect(block, "Caption", {0.5f, 1}, {0, -8}, {400, 60});
+    scene_kit::AddText(title, "", 40, kAccent);
+    *caption = title->id();
+    engine::GameObject* points = scene_kit::Rect(block, "Points", {0.5f, 0}, {0, 8}, {400, 80});
+    scene_kit::AddText(points, "", 64);
+    points->AddComponent<BrilliancePointText>();
 }
 
 template <class Controller>
@@ -99,6 +116,8 @@ void BuildHome(engine::World& world, Built& built) {
         scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "PLAY",
                           manager, [manager] { manager->Play(); });
     manager->playBtn = play->gameObject()->id();
+    play->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::play_click;
+    Brilliance(home, {0.5f, 0}, {0, 180}, &built.language->obj_brilliance_home);
     manager->LevelText =
         TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -420}, {800, 100}, "", 64)->id();
 
@@ -162,7 +181,9 @@ void BuildPlay(engine::World& world, Built& built) {
     scene_kit::AddText(world.Get(note->content), "", 48);
 
     scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, "MAP", view,
-                      [view] { view->SelectChapter(); });
+                      [view] { view->SelectChapter(); })
+        ->gameObject()
+        ->AddComponent<AFXButton>();
     auto* controller = built.controllers->AddComponent<PlayGameViewController>();
     BindCanvas(controller, play);
     built.playController = controller;
@@ -197,7 +218,8 @@ void BuildComplete(engine::World& world, Built& built) {
         scene_kit::Rect(progress, "Badge", {0.5f, 0.5f}, {0, 0}, {600, 140});
     scene_kit::AddImage(badge, kAccent, false);
     engine::GameObject* badgeText = scene_kit::Fill(badge, "Text");
-    scene_kit::AddText(badgeText, "CHAPTER COMPLETE", 60);
+    scene_kit::AddText(badgeText, "", 60);
+    built.language->obj_chapter_complete = badgeText->id();
     badge->SetActive(false);
     chapter->seriesNameProgressText = count->id();
     chapter->progressFillImage = fill->id();
@@ -213,14 +235,18 @@ void BuildComplete(engine::World& world, Built& built) {
     engine::GameObject* nextObject = next->gameObject();
     auto* nextBtn = nextObject->AddComponent<NextBtn>();
     engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");
-    scene_kit::AddText(nextFace, "NEXT", 72);
+    scene_kit::AddText(nextFace, "", 72);
+    built.language->obj_next = nextFace->id();
     engine::GameObject* collectFace = scene_kit::Fill(nextObject, "Collect");
-    scene_kit::AddText(collectFace, "COLLECT", 72);
+    scene_kit::AddText(collectFace, "", 72);
+    built.language->obj_collect_x = collectFace->id();
     collectFace->SetActive(false);
     nextBtn->nextTextObj = nextFace->id();
     nextBtn->collectObj = collectFace->id();
     nextBtn->coinGeneratePlace = nextObject->id();
     built.nextBtn = nextBtn;
+
+    Brilliance(complete, {0.5f, 0}, {0, 180}, &built.language->obj_brilliance_complete);
 
     view->objects = {title->id(), progress->id(), words->id(), nextObject->id()};
     view->nextBtnObject = nextObject->id();

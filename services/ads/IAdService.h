@@ -6,11 +6,16 @@
 //                        which banner layouts leave free;
 //   showRewardAd()     - shows a rewarded video (the play state's video button);
 //   hideVideoBtn()     - hides the play screen's rewarded-video button (every
-//                        switch to a state other than play).
+//                        switch to a state other than play);
+//   isInterstitialADReady(), showInterstitialAd()
+//                      - whether an interstitial is loaded, and shows it (the
+//                        developer panel's ad button).
 class IAdService {
   public:
     virtual ~IAdService() = default;
     virtual float UIBannerAdHeight() = 0;
     virtual void showRewardAd() = 0;
     virtual void hideVideoBtn() = 0;
+    virtual bool isInterstitialADReady() = 0;
+    virtual void showInterstitialAd() = 0;
 };

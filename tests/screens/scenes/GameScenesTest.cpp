@@ -111,8 +111,10 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
     game().PauseAndResume();
     game().Advance(0.5);
     EXPECT_EQ(Presented(), SceneType::GamePlay);
-    ASSERT_TRUE(game().Click("HUD/Btn2"));
-    game().Advance(1);
+    // The first-play tutorial is up by now and holds the heads-up buttons;
+    // the back key still leads home.
+    ASSERT_NE(Find("Guide/GuideCanvas/FirstEnterGame_New"), nullptr);
+    Back();
     EXPECT_EQ(Presented(), SceneType::Home);
     const std::string found = GameData::Instance->MatchLevelWordString();
     EXPECT_FALSE(found.empty());

@@ -17,6 +17,8 @@ struct FakeAds : IAdPolicy, IAdService {
     bool banner = false;
     float bannerHeight = 0;
     int bannerResets = 0, pauseAds = 0, interstitials = 0, rewardAds = 0, videoButtonHides = 0;
+    bool interstitialReady = false;
+    int interstitialsShown = 0;
 
     bool ShouldShowBannerAD() override { return banner; }
     void ResetBannerPosition() override { ++bannerResets; }
@@ -25,6 +27,8 @@ struct FakeAds : IAdPolicy, IAdService {
     float UIBannerAdHeight() override { return bannerHeight; }
     void showRewardAd() override { ++rewardAds; }
     void hideVideoBtn() override { ++videoButtonHides; }
+    bool isInterstitialADReady() override { return interstitialReady; }
+    void showInterstitialAd() override { ++interstitialsShown; }
 };
 
 struct FakeReminders : IReminders {
