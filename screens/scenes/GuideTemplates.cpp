@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "screens/guide/FirstEnterGameGuideView.h"
 #include "screens/guide/GuideAnim.h"
@@ -31,7 +32,9 @@ using Factory = engine::GameObject* (*)(engine::World&, engine::Transform*);
 const engine::Color kDim = Hex(0x000000, 0.55f);
 const engine::Color kPanel = Hex(0x2c4a6b, 0.95f);
 const engine::Color kGreen = Hex(0x3fb55a);
-constexpr const char* kFingerGlyph = "\u261d";  // pointing finger
+const engine::Color kFingerColor = Hex(0xea20bc);
+constexpr const char* kFingerGlyph = "\u261d";  // pointing hand
+constexpr int kFingerSortingOrder = 13;           // above the lifted blocks (12)
 
 // A guide's root: stretched over the guide canvas, with its type.
 engine::GameObject* Root(engine::World& world, engine::Transform* parent, const char* name,
@@ -48,12 +51,23 @@ void Overlay(engine::GameObject* root) {
     scene_kit::AddImage(scene_kit::Fill(root, "Overlay"), kDim, true);
 }
 
-// A finger glyph, its tip at its pivot.
+// A finger: a touch mark under a pointing hand whose tip is the object's
+// pivot, drawn above whatever the guide lifts over its overlay.
 engine::GameObject* Finger(engine::GameObject* parent, const std::string& name, int size) {
-    engine::GameObject* finger = scene_kit::Rect(parent, name, {0, 0}, {0, 0},
-                                                 {static_cast<float>(size), static_cast<float>(size)});
-    finger->transform()->SetPivot({0.5f, 0.8f});
-    scene_kit::AddText(finger, kFingerGlyph, size, Hex(0xffffff));
+    const float edge = static_cast<float>(size);
+    engine::GameObject* finger = scene_kit::Rect(parent, name, {0, 0}, {0, 0}, {edge, edge});
+    auto* layer = finger->AddComponent<engine::ui::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = kFingerSortingOrder;
+    engine::GameObject* dot = scene_kit::Rect(finger, "Dot", {0.5f, 0.5f}, {0, 0},
+                                              {edge * 0.35f, edge * 0.35f});
+    dot->transform()->SetPivot({0.5f, 0.5f});
+    scene_kit::AddImage(dot, Hex(0xffffff, 0.6f), false);
+    engine::GameObject* hand =
+        scene_kit::Rect(finger, "Hand", {0.5f, 0.5f}, {edge * 0.08f, -edge * 0.42f}, {edge, edge});
+    hand->transform()->SetPivot({0.5f, 0.5f});
+    scene_kit::AddText(hand, kFingerGlyph, size, kFingerColor);
+    finger->transform()->SetPivot({0.5f, 0.5f});
     return finger;
 }
 
@@ -84,11 +98,11 @@ engine::GameObject* MakeFirstEnterGameNew(engine::World& world, engine::Transfor
         Root(world, parent, GuideViewController::kFirstEnterGameNew, kFirstEnterGame1);
     Overlay(root);
     engine::GameObject* content =
-        scene_kit::Rect(root, "Content", {0.5f, 1}, {0, -400}, {1000, 150});
+        scene_kit::Rect(root, "Content", {0.5f, 1}, {0, -540}, {1000, 140});
     scene_kit::AddImage(content, kPanel, false);
     engine::ui::Text* text = scene_kit::Label(content, "Text", "", 52);
     engine::GameObject* frame = scene_kit::Rect(root, "FingerFrame", {0, 0}, {0, 0}, {0, 0});
-    engine::GameObject* finger = Finger(frame, "Finger", 200);
+    engine::GameObject* finger = Finger(frame, "Finger", 260);
     auto* anim = root->AddComponent<GuideAnim>();
     anim->content = text->gameObject()->id();
     anim->Figer = finger->id();
@@ -111,7 +125,7 @@ void SecondPlayParts(engine::GameObject* root) {
     engine::GameObject* container = scene_kit::Fill(root, "Container");
     engine::GameObject* pointer = scene_kit::Fill(container, "Pointer");
     pointer->AddComponent<WordPointer>();
-    Finger(pointer, "Finger", 180);
+    Finger(pointer, "Finger", 220);
     pointer->SetActive(false);
     auto* view = root->AddComponent<SceondEnterGameGuideView>();
     view->msgRect = message->id();

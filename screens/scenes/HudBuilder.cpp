@@ -38,6 +38,7 @@ using scene_kit::Hex;
 constexpr const char* kFreeGlyph = "\u2713";  // check mark: free this time
 constexpr const char* kCloseGlyph = "\u2715";  // cross
 constexpr const char* kDictionaryGlyph = "Aa";
+constexpr float kTagGap = 12;
 
 struct HudButton {
     const char* caption;
@@ -69,9 +70,10 @@ engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
     return object;
 }
 
-// The price tag under a tool button ("<button>/Price"): the price with its
-// coin ("Price/Cost/Text"), the free badge ("Price/Free") and the half-price
-// countdown above it ("Price/CountDown/Text", hidden).
+// The price tag beside a tool button, towards the middle of the screen
+// ("<button>/Price"): the price with its coin ("Price/Cost/Text"), the free
+// badge ("Price/Free") and the half-price countdown under it
+// ("Price/CountDown/Text", hidden).
 struct PriceTag {
     engine::GameObject* cost;
     engine::ui::Text* price;
@@ -80,8 +82,19 @@ struct PriceTag {
     engine::ui::Text* countDownText;
 };
 
+// A child of `button` on its side towards the middle of the screen.
+engine::GameObject* Beside(engine::GameObject* button, const std::string& name,
+                           engine::Vector2 size) {
+    const bool onTheLeft = button->transform()->anchorMin().x < 0.5f;
+    engine::GameObject* tag =
+        scene_kit::Rect(button, name, {onTheLeft ? 1.0f : 0.0f, 0.5f},
+                        {onTheLeft ? kTagGap : -kTagGap, 0}, size);
+    tag->transform()->SetPivot({onTheLeft ? 0.0f : 1.0f, 0.5f});
+    return tag;
+}
+
 PriceTag MakePriceTag(engine::GameObject* button) {
-    engine::GameObject* tag = scene_kit::Rect(button, "Price", {0.5f, 0}, {0, -58}, {170, 56});
+    engine::GameObject* tag = Beside(button, "Price", {170, 56});
     engine::GameObject* cost = scene_kit::Fill(tag, "Cost");
     scene_kit::AddImage(cost, Hex(0x000000, 0.45f), false);
     engine::GameObject* coin = scene_kit::Rect(cost, "Coin", {0, 0.5f}, {8, 0}, {40, 40});
@@ -92,7 +105,7 @@ PriceTag MakePriceTag(engine::GameObject* button) {
     scene_kit::AddImage(free, Hex(0x3fb55a), false);
     scene_kit::Label(free, "Text", kFreeGlyph, 44);
     free->SetActive(false);
-    engine::GameObject* countDown = scene_kit::Rect(tag, "CountDown", {0.5f, 1}, {0, 44}, {170, 44});
+    engine::GameObject* countDown = scene_kit::Rect(tag, "CountDown", {0.5f, 0}, {0, -44}, {170, 44});
     engine::ui::Text* countDownText = scene_kit::Label(countDown, "Text", "", 34);
     countDown->SetActive(false);
     return {cost, price, free, countDown, countDownText};
@@ -125,7 +138,7 @@ void AddShufflePrice(engine::GameObject* button) {
 
 // The video button's reward ("+N") under its caption.
 void AddVideoCoins(engine::GameObject* button) {
-    engine::GameObject* coins = scene_kit::Rect(button, "Coins", {0.5f, 0}, {0, -50}, {170, 50});
+    engine::GameObject* coins = Beside(button, "Coins", {170, 56});
     scene_kit::AddText(coins, "", 40, Hex(0xffc83d));
     coins->AddComponent<VideoAddCoins>();
 }
