@@ -116,14 +116,17 @@ engine::GameObject* MakeFirstEnterGameNew(engine::World& world, engine::Transfor
 // The second-play guide's parts on `root`: the message above the board and the
 // pointer over the asked word, shown after a wrong attempt.
 void SecondPlayParts(engine::GameObject* root) {
-    engine::GameObject* band = scene_kit::Rect(root, "MessageBand", {0.5f, 0}, {0, 500}, {0, 0});
+    // The message's place (its anchored y, set by layoutContainer) is measured
+    // from the band, which puts it between the theme caption and the board.
+    engine::GameObject* band = scene_kit::Rect(root, "MessageBand", {0.5f, 0}, {0, 517}, {0, 0});
     engine::GameObject* message =
-        scene_kit::Rect(band, "Message", {0.5f, 0}, {0, 863}, {1000, 110});
+        scene_kit::Rect(band, "Message", {0.5f, 0}, {0, 863}, {1000, 100});
     message->transform()->SetPivot({0.5f, 0});
     scene_kit::AddImage(message, kPanel, false);
     engine::ui::Text* text = scene_kit::Label(message, "Text", "", 52);
     engine::GameObject* container = scene_kit::Fill(root, "Container");
-    engine::GameObject* pointer = scene_kit::Fill(container, "Pointer");
+    // A point (no size) that slides over the asked word's blocks, carrying the finger.
+    engine::GameObject* pointer = scene_kit::Rect(container, "Pointer", {0, 0}, {0, 0}, {0, 0});
     pointer->AddComponent<WordPointer>();
     Finger(pointer, "Finger", 220);
     pointer->SetActive(false);
@@ -138,14 +141,16 @@ engine::GameObject* MakeTitleThemeGuide(engine::World& world, engine::Transform*
     world.BeginBatch();
     engine::GameObject* root =
         Root(world, parent, GuideViewController::kTitleThemeGuide, kFirstEnterGame2);
+    // Over the top bar and the level caption, leaving the theme caption and
+    // the board in sight.
     engine::GameObject* panel =
-        scene_kit::Rect(root, "ThemePanel", {0.5f, 0}, {0, 40}, {960, 300});
+        scene_kit::Rect(root, "ThemePanel", {0.5f, 1}, {0, -30}, {1000, 270});
     scene_kit::AddImage(panel, kPanel, true);
-    engine::GameObject* note = scene_kit::Rect(panel, "Text", {0.5f, 1}, {0, -20}, {900, 130});
+    engine::GameObject* note = scene_kit::Rect(panel, "Text", {0.5f, 1}, {0, -15}, {940, 120});
     engine::ui::Text* noteText = scene_kit::AddText(note, "", 40);
     noteText->horizontalOverflow = engine::ui::HorizontalWrapMode::Wrap;
     engine::ui::Button* gotIt = scene_kit::Button(
-        panel, "GotItBtn", {0.5f, 0}, {0, 25}, {380, 110}, kGreen, "", nullptr,
+        panel, "GotItBtn", {0.5f, 0}, {0, 20}, {360, 100}, kGreen, "", nullptr,
         [id = panel->id()] {
             engine::World* w = engine::World::Current();
             if (engine::GameObject* p = w ? w->Get(id) : nullptr) p->SetActive(false);

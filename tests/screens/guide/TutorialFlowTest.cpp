@@ -5,6 +5,7 @@
 // the back key in the middle of a tutorial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,24 @@ class TutorialFlowTest : public screens_test::GameFixture {
         expectOn(anim->StartRt, blocks.front());
         expectOn(anim->MiddleRt, blocks[turn]);
         expectOn(anim->EndRt, blocks.back());
+    }
+
+    // `object`'s pivot lies over the blocks of word `word`.
+    void ExpectOverWord(engine::GameObject* object, int word) {
+        ASSERT_NE(object, nullptr);
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const WordBlocksLetter* block : *Board()->wordLayoutDic.Find(word)) {
+            engine::Vector2 corners[4];
+            block->transform()->GetWorldCorners(corners);
+            left = std::min(left, corners[0].x);
+            bottom = std::min(bottom, corners[0].y);
+            right = std::max(right, corners[2].x);
+            top = std::max(top, corners[2].y);
+        }
+        const engine::Vector3 at = object->transform()->position();
+        EXPECT_TRUE(at.x >= left && at.x <= right && at.y >= bottom && at.y <= top)
+            << at.x << ", " << at.y << " not in " << left << ".." << right << " x " << bottom
+            << ".." << top;
     }
 
     // From the first word of level 1 on: plays the tutorial to its end.
@@ -161,7 +180,8 @@ TEST_F(TutorialFlowTest, LevelOneWordByWordThenTheSecondPlayGuideThenNone) {
     ASSERT_NO_FATAL_FAILURE(TryWord(1));
     EXPECT_FALSE(Found(1));
     const std::string pointer = std::string(kSecondPlay) + "/Container/Pointer";
-    EXPECT_NE(Find(pointer), nullptr);
+    ASSERT_NE(Find(pointer), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ExpectOverWord(Find(pointer + "/Finger"), 0));
     // ...until the player touches the screen again.
     const auto& blocks = *Board()->wordLayoutDic.Find(0);
     game().Press(blocks.front()->transform());
