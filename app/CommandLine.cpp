@@ -37,7 +37,10 @@ std::string UsageText() {
            "  --developer          show the developer panel (free coins, an interstitial, unlock\n"
            "                       every level, next and previous level, wallpaper, reveal a word)\n"
            "                       and turn on the developer keys: Q saves a screenshot into the\n"
-           "                       ScreenShot folder of the data folder; also TESSALY_DEVELOPER=1\n";
+           "                       ScreenShot folder of the data folder; also TESSALY_DEVELOPER=1\n"
+           "  --verbose            show every log line on the console, not only warnings\n"
+           "                       and errors (all of them always go to tessaly.log in\n"
+           "                       the data folder)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -58,6 +61,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--frames") {
             if (!value(&text)) return result;
             long n = 0;

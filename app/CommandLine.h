@@ -17,6 +17,7 @@ struct Options {
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
     bool developer = false;      // the developer panel and keys
+    bool verbose = false;        // information lines on the console too
 };
 
 // The developer switch: --developer, or TESSALY_DEVELOPER=1 in the environment

@@ -56,7 +56,7 @@ void PanelButton(engine::GameObject* panel, const char* name, const char* captio
 
 void BuildDeveloperPanel(engine::World& world, Built&) {
     engine::GameObject* developer =
-        scene_kit::RootCanvas(world, "Developer", kDeveloperSortingOrder);
+        scene_kit::GameCanvas(world, "Developer", kDeveloperSortingOrder);
     auto* mode = developer->AddComponent<TestMode>();
     developer->AddComponent<ScreenShot>();
     engine::GameObject* panel =

@@ -11,6 +11,7 @@
 // button, registered on the popup stack while shown.
 #include <string>
 
+#include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -36,8 +37,6 @@ namespace {
 using scene_kit::Hex;
 
 constexpr const char* kFreeGlyph = "\u2713";  // check mark: free this time
-constexpr const char* kCloseGlyph = "\u2715";  // cross
-constexpr const char* kDictionaryGlyph = "Aa";
 constexpr float kTagGap = 12;
 
 struct HudButton {
@@ -50,14 +49,14 @@ struct HudButton {
 // Top row: back or invite, the coin counter, settings; then the tools down
 // the sides of the play screen, above the board.
 const HudButton kHudButtons[] = {
-    {"INVITE", {0, 1}, {40, -40}, &UIViewController::InviteFriends},
-    {"SET", {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
-    {"BACK", {0, 1}, {40, -40}, &UIViewController::GoBack},
+    {scene_kit::kInviteGlyph, {0, 1}, {40, -40}, &UIViewController::InviteFriends},
+    {scene_kit::kSettingsGlyph, {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
+    {scene_kit::kBackGlyph, {0, 1}, {40, -40}, &UIViewController::GoBack},
     {"200", {0.5f, 1}, {0, -40}, &UIViewController::OpenIAP},
-    {"MIX", {0, 1}, {40, -320}, &UIViewController::ShuffleWord},
-    {"HINT", {1, 1}, {-40, -320}, &UIViewController::TakeTheHint},
-    {"VIDEO", {0, 1}, {40, -440}, &UIViewController::PlayRewardVideo},
-    {"BONUS", {1, 1}, {-40, -200}, &UIViewController::OpenBonusWordDictionary},
+    {scene_kit::kShuffleGlyph, {0, 1}, {40, -320}, &UIViewController::ShuffleWord},
+    {scene_kit::kHintGlyph, {1, 1}, {-40, -320}, &UIViewController::TakeTheHint},
+    {scene_kit::kVideoGlyph, {0, 1}, {40, -440}, &UIViewController::PlayRewardVideo},
+    {scene_kit::kBonusGlyph, {1, 1}, {-40, -200}, &UIViewController::OpenBonusWordDictionary},
 };
 
 engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
@@ -162,7 +161,7 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
     }
     engine::GameObject* self = popup;
     engine::ui::Button* close = scene_kit::Button(
-        panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), kCloseGlyph, nullptr,
+        panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), scene_kit::kCloseGlyph, nullptr,
         [id = self->id()] {
                           engine::World* w = engine::World::Current();
                           engine::GameObject* object = w ? w->Get(id) : nullptr;
@@ -182,7 +181,7 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
 
 void BuildHud(engine::World& world, Built& built) {
     UIViewController* root = built.root;
-    engine::GameObject* hud = scene_kit::RootCanvas(world, "HUD", 5);
+    engine::GameObject* hud = scene_kit::GameCanvas(world, "HUD", 5);
     engine::GameObject* motions = world.CreateGameObject("Motions", hud->transform());
     root->ButtonAnimationController.clear();
     for (int i = 0; i < 8; ++i) {
@@ -202,6 +201,12 @@ void BuildHud(engine::World& world, Built& built) {
         object->SetActive(false);
         root->ButtonAnimationController.push_back(object->id());
     }
+    // The dots of the paid tools fly from the hint and fan buttons; the
+    // whole-word dot lands on the picked-word label.
+    BoardTools::Scene& tools = BoardTools::scene();
+    tools.hintRect = root->ButtonAnimationController[5];
+    tools.wholeWordRect = built.fanButton->id();
+    if (built.pickupLabelBackground) tools.pickUpBGRect = built.pickupLabelBackground->id();
     // The fan button is part of the play screen and enters with it.
     root->ButtonAnimationController.push_back(built.fanButton->id());
     root->FanBtn = built.fanButton->id();
@@ -229,7 +234,7 @@ void BuildHud(engine::World& world, Built& built) {
 
 void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
-    engine::GameObject* popups = scene_kit::RootCanvas(world, "Popups", 10);
+    engine::GameObject* popups = scene_kit::GameCanvas(world, "Popups", 10);
     LanguageObject* texts = built.language;
     root->dailyRewardPanel =
         Popup(popups, "DailyReward", "", false, &texts->obj_daily_reward)->id();
@@ -237,10 +242,10 @@ void BuildPopups(engine::World& world, Built& built) {
     root->settingPage = Popup(popups, "Settings", "", false, &texts->obj_settings)->id();
     root->IAPPage = Popup(popups, "Shop", "", false, &texts->obj_shop)->id();
     root->rateView = Popup(popups, "Rate", "", false, &texts->obj_rate_us)->id();
-    root->MainDictionaryPage = Popup(popups, "Dictionary", kDictionaryGlyph, false)->id();
+    root->MainDictionaryPage = Popup(popups, "Dictionary", scene_kit::kDictionaryGlyph, false)->id();
     root->BonusWordDictionaryPage =
         Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
-    root->simpleDictionary = Popup(popups, "SimpleDictionary", kDictionaryGlyph, false)->id();
+    root->simpleDictionary = Popup(popups, "SimpleDictionary", scene_kit::kDictionaryGlyph, false)->id();
 }
 
 }  // namespace screens::main_scene

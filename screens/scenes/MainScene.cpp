@@ -17,6 +17,8 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/sound/ScreenSounds.h"
 #include "state/analytics/FlurryManager.h"
+#include "state/analytics/FlurryStart.h"
+#include "state/analytics/GUIStatisticalData.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
 #include "state/app/SoundKey.h"
@@ -59,6 +61,10 @@ void BuildSounds(engine::World& world) {
 
 void BuildServices(engine::World& world, Built& built) {
     engine::GameObject* services = world.CreateGameObject("Services");
+    // The analytics session starts before the first frame of everything else,
+    // so that no event of the scene's start is dropped.
+    services->AddComponent<FlurryStart>();
+    services->AddComponent<GUIStatisticalData>();
     built.backgroundControl = services->AddComponent<BackgroundControl>();
     services->AddComponent<LevelData>();
     services->AddComponent<WordDictionary>();
@@ -87,7 +93,7 @@ void BuildShell(engine::World& world, Built& built) {
     world.CreateGameObject("ApplicationController")->AddComponent<ApplicationController>();
     // The guide layer: above the heads-up buttons and the popups, below what
     // a guide lifts over its overlay (sorting order 12).
-    engine::GameObject* guide = scene_kit::RootCanvas(world, "Guide", kGuideSortingOrder);
+    engine::GameObject* guide = scene_kit::GameCanvas(world, "Guide", kGuideSortingOrder);
     built.guides = guide->AddComponent<GuideViewController>();
     scene_kit::Fill(guide, "GuideCanvas");
     built.root = world.CreateGameObject("UIRoot")->AddComponent<UIViewController>();
