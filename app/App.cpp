@@ -3,8 +3,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -180,7 +180,8 @@ int Run(const Options& options) {
     engine::AnalyticsSink::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
     GameConfig::TestMode = DeveloperMode(options, std::getenv("TESSALY_DEVELOPER"));
-    if (GameConfig::TestMode) engine::Log::Info("Developer mode: the developer panel and keys are on");
+    if (GameConfig::TestMode)
+        engine::Log::Info("Developer mode: the developer panel and keys are on");
 
     int code = 0;
     {

@@ -85,9 +85,8 @@ struct PriceTag {
 engine::GameObject* Beside(engine::GameObject* button, const std::string& name,
                            engine::Vector2 size) {
     const bool onTheLeft = button->transform()->anchorMin().x < 0.5f;
-    engine::GameObject* tag =
-        scene_kit::Rect(button, name, {onTheLeft ? 1.0f : 0.0f, 0.5f},
-                        {onTheLeft ? kTagGap : -kTagGap, 0}, size);
+    engine::GameObject* tag = scene_kit::Rect(button, name, {onTheLeft ? 1.0f : 0.0f, 0.5f},
+                                              {onTheLeft ? kTagGap : -kTagGap, 0}, size);
     tag->transform()->SetPivot({onTheLeft ? 0.0f : 1.0f, 0.5f});
     return tag;
 }
@@ -104,7 +103,8 @@ PriceTag MakePriceTag(engine::GameObject* button) {
     scene_kit::AddImage(free, Hex(0x3fb55a), false);
     scene_kit::Label(free, "Text", kFreeGlyph, 44);
     free->SetActive(false);
-    engine::GameObject* countDown = scene_kit::Rect(tag, "CountDown", {0.5f, 0}, {0, -44}, {170, 44});
+    engine::GameObject* countDown =
+        scene_kit::Rect(tag, "CountDown", {0.5f, 0}, {0, -44}, {170, 44});
     engine::ui::Text* countDownText = scene_kit::Label(countDown, "Text", "", 34);
     countDown->SetActive(false);
     return {cost, price, free, countDown, countDownText};
@@ -160,18 +160,18 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
         popup->AddComponent<GuiPopStackView>();
     }
     engine::GameObject* self = popup;
-    engine::ui::Button* close = scene_kit::Button(
-        panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), scene_kit::kCloseGlyph, nullptr,
-        [id = self->id()] {
-                          engine::World* w = engine::World::Current();
-                          engine::GameObject* object = w ? w->Get(id) : nullptr;
-                          if (!object) return;
-                          if (auto* offer = object->GetComponent<OnSaleViewController>()) {
-                              offer->CloseView();
-                              return;
-                          }
-                          object->SetActive(false);
-                      });
+    engine::ui::Button* close =
+        scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a),
+                          scene_kit::kCloseGlyph, nullptr, [id = self->id()] {
+                              engine::World* w = engine::World::Current();
+                              engine::GameObject* object = w ? w->Get(id) : nullptr;
+                              if (!object) return;
+                              if (auto* offer = object->GetComponent<OnSaleViewController>()) {
+                                  offer->CloseView();
+                                  return;
+                              }
+                              object->SetActive(false);
+                          });
     close->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::close_click;
     popup->SetActive(false);
     return popup;
@@ -242,10 +242,12 @@ void BuildPopups(engine::World& world, Built& built) {
     root->settingPage = Popup(popups, "Settings", "", false, &texts->obj_settings)->id();
     root->IAPPage = Popup(popups, "Shop", "", false, &texts->obj_shop)->id();
     root->rateView = Popup(popups, "Rate", "", false, &texts->obj_rate_us)->id();
-    root->MainDictionaryPage = Popup(popups, "Dictionary", scene_kit::kDictionaryGlyph, false)->id();
+    root->MainDictionaryPage =
+        Popup(popups, "Dictionary", scene_kit::kDictionaryGlyph, false)->id();
     root->BonusWordDictionaryPage =
         Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
-    root->simpleDictionary = Popup(popups, "SimpleDictionary", scene_kit::kDictionaryGlyph, false)->id();
+    root->simpleDictionary =
+        Popup(popups, "SimpleDictionary", scene_kit::kDictionaryGlyph, false)->id();
 }
 
 }  // namespace screens::main_scene
