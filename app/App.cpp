@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/RemindersReport.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -27,6 +28,7 @@
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/ads/AdNetwork.h"
 #include "platform/sdk/ads/AdOverlay.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
@@ -35,6 +37,7 @@
 #include "platform/ui/UiRenderer.h"
 #include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
+#include "services/sync/FacebookModel.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
 #include "state/data/WordDictionary.h"
@@ -100,6 +103,13 @@ void WaitForWorkersAtFrameEnd(engine::World& world) {
 
 namespace {
 
+// Headless frames run as fast as they can on a stepped clock, so that the
+// loading screen's 3 s for the configuration and the player-data pull would
+// pass in a few milliseconds. While it is up, each frame lets a little real
+// time pass (3 s of game time take at least 0.2 s), so that a server on this
+// machine or nearby can answer in time.
+constexpr auto kLoadingFrameRealTime = std::chrono::milliseconds(1);
+
 int RunHeadless(engine::World& world, const Options& options) {
     engine::ScriptedInput script;
     engine::InputPump pump(world, &script);
@@ -107,6 +117,9 @@ int RunHeadless(engine::World& world, const Options& options) {
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);
+        if (world.activeSceneName() == screens::kLoadingScene) {
+            std::this_thread::sleep_for(kLoadingFrameRealTime);
+        }
     }
     if (!options.screenshot.empty() && !WriteScreenshot(world, options.screenshot)) return 1;
     return 0;
@@ -182,6 +195,11 @@ int Run(const Options& options) {
         std::fprintf(stderr, "tessaly: no folder for saved data; pass --data-dir DIR\n");
         return 1;
     }
+    if (options.reminders) {
+        engine::LocalNotifications::SetDataFolder(dataFolder);
+        std::fputs(RemindersReport(engine::Clock::Now()).c_str(), stdout);
+        return 0;
+    }
     if (auto ec = engine::CreateFolderIfMissing(dataFolder)) {
         std::fprintf(stderr, "tessaly: cannot use data folder %s: %s\n", dataFolder.c_str(),
                      ec.message().c_str());
@@ -195,7 +213,12 @@ int Run(const Options& options) {
     engine::PlayerPrefs::Use(&store);
     GameConfig::SetDataFolder(dataFolder);
     engine::AnalyticsSink::SetDataFolder(dataFolder);
+    engine::LocalNotifications::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
+    if (!options.syncHost.empty()) FacebookModel::SetHostOverride(options.syncHost);
+    GameConfig::TestMode = DeveloperMode(options, std::getenv("TESSALY_DEVELOPER"));
+    if (GameConfig::TestMode)
+        engine::Log::Info("Developer mode: the developer panel and keys are on");
 
     int code = 0;
     {

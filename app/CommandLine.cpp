@@ -30,10 +30,19 @@ std::string UsageText() {
            "  --screenshot FILE    write a PNG of the last frame to FILE\n"
            "  --config-host URL    fetch the remote configuration from URL\n"
            "                       (https, or http on a loopback address)\n"
+           "  --sync-host URL      report the player data to the sync server at URL\n"
+           "                       (https, or http on a loopback address)\n"
+           "  --reminders          print the reminders scheduled when the game was last left\n"
+           "                       (those still to come) and exit; works with --data-dir\n"
            "  --content-dir DIR    load the game's resources from DIR\n"
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
            "                       --frames, --screenshot and --data-dir\n"
+           "  --developer          show the developer panel (free coins, an interstitial,\n"
+           "                       unlock every level, next and previous level, wallpaper,\n"
+           "                       reveal a word) and turn on the developer keys: Q saves a\n"
+           "                       screenshot into the ScreenShot folder of the data folder;\n"
+           "                       TESSALY_DEVELOPER=1 in the environment does the same\n"
            "  --verbose            show every log line on the console, not only warnings\n"
            "                       and errors (all of them always go to tessaly.log in\n"
            "                       the data folder)\n";
@@ -73,16 +82,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.screenshot)) return result;
         } else if (arg == "--config-host") {
             if (!value(&o.configHost)) return result;
+        } else if (arg == "--sync-host") {
+            if (!value(&o.syncHost)) return result;
+        } else if (arg == "--reminders") {
+            o.reminders = true;
         } else if (arg == "--content-dir") {
             if (!value(&o.contentDir)) return result;
         } else if (arg == "--prototype") {
             if (!value(&o.prototype)) return result;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
         }
     }
     return result;
+}
+
+bool DeveloperMode(const Options& options, const char* environmentValue) {
+    return options.developer || (environmentValue && std::string(environmentValue) == "1");
 }
 
 }  // namespace app

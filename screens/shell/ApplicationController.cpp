@@ -17,6 +17,7 @@
 
 void ApplicationController::Awake() {
     SingleInstance<ApplicationController>::Awake();
+    world().Provide<IApplicationPause>(this);
     static const bool registered =
         engine::ResetRegistry::Add("ApplicationController", [] { AboutToQuit = false; });
     (void)registered;
@@ -94,6 +95,10 @@ void ApplicationController::OnApplicationPause(bool paused) {
 
 void ApplicationController::OnApplicationQuit() {
     AboutToQuit = true;
+    // Quitting leaves the game as going to the background does (closing the
+    // desktop window comes with no pause first).
+    IReminders* reminders = world().Find<IReminders>();
+    if (reminders && GameConfig::Instance && GameConfig::Instance->Ready) reminders->SendNotice();
 }
 
 void ApplicationController::Close() {

@@ -5,7 +5,8 @@
 // switch and while the last word of a level has just been found. It also
 // handles the application being paused, resumed and quit: reminders, the
 // pause interstitial and the banner position. It is the ad layer's view of
-// the shell (IAdShell): an ad show marks the next pause as the game's own.
+// the shell (IAdShell): an ad show, the store page or the mail app marks the
+// next pause as the game's own.
 #include <string>
 
 #include "platform/engine/Event.h"
@@ -14,6 +15,8 @@
 #include "services/ads/IAdShell.h"
 #include "toolkit/singleton/SingleInstance.h"
 
+// The world's IApplicationPause and IAdShell while it exists:
+// MarkNextPauseAsOwn sets applicationPauseByAd.
 class ApplicationController : public SingleInstance<ApplicationController>, public IAdShell {
   public:
     static constexpr float kEscapeLockSeconds = 0.7f;
@@ -34,13 +37,14 @@ class ApplicationController : public SingleInstance<ApplicationController>, publ
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    void MarkNextPauseAsOwn() override { applicationPauseByAd = true; }
+
     bool disableEscape() const { return _disableEscape; }
     // Stores the value and raises onDisableEscapeValueChanged, changed or not.
     void SetDisableEscape(bool value);
     void EnableEscape();
 
     // IAdShell
-    void MarkPauseByAd() override { applicationPauseByAd = true; }
     bool InGame() override;
 
     void Close();

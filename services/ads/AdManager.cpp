@@ -251,7 +251,7 @@ bool AdManager::showInterstitialAd() {
         engine::Log::Warning("AdManager: the interstitial did not start; nothing counted");
         return false;
     }
-    if (IAdShell* shell = world().Find<IAdShell>()) shell->MarkPauseByAd();
+    if (IAdShell* shell = world().Find<IAdShell>()) shell->MarkNextPauseAsOwn();
     GameData::AddFulladCnt(1);
     admob_full_ok = false;
     if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportFullAdsShow();
@@ -271,7 +271,7 @@ void AdManager::showRewardAd() {
         ScheduleOutcome();
         return;
     }
-    if (IAdShell* shell = world().Find<IAdShell>()) shell->MarkPauseByAd();
+    if (IAdShell* shell = world().Find<IAdShell>()) shell->MarkNextPauseAsOwn();
     GameData::AddVideoadCnt(1);
     admob_video_ok = false;
     if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportRewardAdsShow();

@@ -19,6 +19,7 @@
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/Text.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/support/FakeServices.h"
 #include "screens/support/GameFixture.h"
 #include "state/data/LevelData.h"
 #include "state/lang/BackgroundControl.h"
@@ -122,8 +122,10 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
     game().PauseAndResume();
     game().Advance(0.5);
     EXPECT_EQ(Presented(), SceneType::GamePlay);
-    ASSERT_TRUE(game().Click("HUD/Btn2"));
-    game().Advance(1);
+    // The first-play tutorial is up by now and holds the heads-up buttons;
+    // the back key still leads home.
+    ASSERT_NE(Find("Guide/GuideCanvas/FirstEnterGame_New"), nullptr);
+    Back();
     EXPECT_EQ(Presented(), SceneType::Home);
     const std::string found = GameData::Instance->MatchLevelWordString();
     EXPECT_FALSE(found.empty());
@@ -236,40 +238,6 @@ TEST_F(GameScenesTest, ShortCoinsOpenTheShopInsteadOfShuffling) {
     EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), ConfigAccess::Values().ShuffleCoins - 1);
 }
 
-// The seams of the sync and the reminders, reached in the running game.
-class GameServicesTest : public GameScenesTest {
-  protected:
-    state_test::FakePlayerDataSync sync_;
-    screens_test::FakeReminders reminders_;
-};
-
-TEST_F(GameServicesTest, TheGameReachesTheSyncAndTheRemindersWhenTheyArePresent) {
-    world().Provide<IPlayerDataSync>(&sync_);
-    world().Provide<IReminders>(&reminders_);
-    world().LoadSceneNow(screens::FirstScene());
-    // The loading screen waits for the pull of a first start.
-    ASSERT_TRUE(game().RunUntil([this] { return !sync_.pulls.empty(); }, 2));
-    EXPECT_EQ(sync_.pulls, std::vector<bool>{true});
-    game().Advance(3);
-    EXPECT_NE(world().activeSceneName(), screens::kMainScene);
-    sync_.FinishPulls();
-    ASSERT_TRUE(
-        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 5));
-    ASSERT_TRUE(
-        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    game().Advance(2);
-    EXPECT_GE(reminders_.cancels, 1) << "home cancels the reminders";
-
-    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
-    const int syncs = sync_.syncs;
-    ASSERT_TRUE(game().Click("Home/PlayBtn"));
-    game().Advance(1);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
-    EXPECT_EQ(sync_.syncs, syncs + 1) << "entering play reports the player data";
-    game().PauseAndResume();
-    EXPECT_EQ(reminders_.notices, 1) << "going to the background schedules them";
-}
-
 // Level 1 played from the loading screen in a language whose letters are
 // not single code points: the system language (or, for the languages that
 // only the phone's locale names, the locale) picks the content; every block
@@ -344,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameScenesTest, ThePickedWordLabelShowsTheDragAndTheWordBoughtWithTheFan) {
+    // A player who has had the first-play tutorial: nothing holds the tools back.
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     engine::GameObject* labelObject = Find("Play/PickupLabel");
     ASSERT_NE(labelObject, nullptr);

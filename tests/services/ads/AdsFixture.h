@@ -24,7 +24,7 @@ namespace services_test {
 struct FakeShell : IAdShell {
     bool inGame = false;
     int marks = 0;
-    void MarkPauseByAd() override { ++marks; }
+    void MarkNextPauseAsOwn() override { ++marks; }
     bool InGame() override { return inGame; }
 };
 
