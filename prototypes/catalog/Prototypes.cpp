@@ -1,5 +1,6 @@
 #include "prototypes/catalog/Prototypes.h"
 
+#include "prototypes/click_to_move/ClickToMoveScenes.h"
 #include "prototypes/leftovers/LeftoverScenes.h"
 #include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
@@ -14,6 +15,8 @@ const std::vector<PrototypeInfo>& All() {
          number_boxes::Scenes},
         {"leftovers", "loose scene scripts: follow cameras, a loader, layered music, movers", 540,
          960, leftovers::Scenes},
+        {"click-to-move", "networked demo: click the ground, the game server moves the character",
+         1280, 800, click_to_move::Scenes},
     };
     return all;
 }
