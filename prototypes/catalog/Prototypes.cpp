@@ -4,6 +4,7 @@
 #include "prototypes/leftovers/LeftoverScenes.h"
 #include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
+#include "prototypes/tank_duel/TankDuelScenes.h"
 
 namespace prototypes {
 
@@ -17,6 +18,8 @@ const std::vector<PrototypeInfo>& All() {
          960, leftovers::Scenes},
         {"click-to-move", "networked demo: click the ground, the game server moves the character",
          1280, 800, click_to_move::Scenes},
+        {"tank-duel", "two tanks on one keyboard: shells, health, damage and speed pickups", 1280,
+         800, tank_duel::Scenes},
     };
     return all;
 }
