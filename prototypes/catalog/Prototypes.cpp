@@ -1,6 +1,7 @@
 #include "prototypes/catalog/Prototypes.h"
 
 #include "prototypes/click_to_move/ClickToMoveScenes.h"
+#include "prototypes/knight/KnightScenes.h"
 #include "prototypes/leftovers/LeftoverScenes.h"
 #include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
@@ -20,6 +21,8 @@ const std::vector<PrototypeInfo>& All() {
          1280, 800, click_to_move::Scenes},
         {"tank-duel", "two tanks on one keyboard: shells, health, damage and speed pickups", 1280,
          800, tank_duel::Scenes},
+        {"knight", "a knight against skeletons: joystick, sword, missile; a minimap; an aircraft",
+         1280, 800, knight::Scenes},
     };
     return all;
 }
