@@ -1,6 +1,7 @@
 #include "prototypes/knight/KnightScenes.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
@@ -151,6 +152,15 @@ void DefineInput(engine::World& world) {
     input.DefineKeys("Vertical", engine::KeyCode::S, engine::KeyCode::W,
                      engine::KeyCode::DownArrow, engine::KeyCode::UpArrow);
     input.tiltFromArrowKeys = false;
+    // A gentle look: the pointer also travels to the on-screen buttons.
+    for (auto [name, source] : {std::pair{"Mouse X", engine::AxisSource::MouseX},
+                                std::pair{"Mouse Y", engine::AxisSource::MouseY}}) {
+        engine::InputAxis axis;
+        axis.name = name;
+        axis.source = source;
+        axis.mouseScale = 0.02f;
+        input.Define(axis);
+    }
 }
 
 engine::GameObject* Ground(engine::World& world, const Look& look) {
