@@ -25,13 +25,17 @@ engine::ObjectId Tagged(engine::World& world, const char* tag) {
 
 }  // namespace
 
+bool InAnimatorState(const engine::Component& component, const char* state) {
+    const auto* a = component.GetComponent<engine::Animator>();
+    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
 engine::Animator* KnightController::animator() const {
     return GetComponent<engine::Animator>();
 }
 
 bool KnightController::InState(const char* state) const {
-    const engine::Animator* a = animator();
-    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+    return InAnimatorState(*this, state);
 }
 
 VirtualJoystick* KnightController::Joystick() const {
@@ -122,7 +126,7 @@ void SwordKnightAttack::OnTriggerExit(engine::Collider& other) {
 void SwordSwing::Update() {
     engine::GameObject* w = world().Get(wielder);
     const auto* a = w ? w->GetComponent<engine::Animator>() : nullptr;
-    const bool attacking = a && a->GetCurrentAnimatorStateInfo(0).IsName(kAttackState);
+    const bool attacking = a && InAnimatorState(*a, kAttackState);
     t_ = attacking ? t_ + engine::Time::deltaTime() : 0;
     float phase = 0;
     if (attacking)

@@ -17,6 +17,9 @@ class VirtualJoystick;
 inline constexpr const char* kAttackState = "Attack";
 inline constexpr const char* kDamageState = "Damage";
 
+// True when the animator on the component's object is in `state` on layer 0.
+bool InAnimatorState(const engine::Component& component, const char* state);
+
 class KnightController : public engine::Component {
   public:
     static constexpr float kAttackSeconds = 0.8f;

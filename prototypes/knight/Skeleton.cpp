@@ -25,8 +25,7 @@ engine::Animator* SkeletonController::animator() const {
 }
 
 bool SkeletonController::InState(const char* state) const {
-    const engine::Animator* a = animator();
-    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+    return InAnimatorState(*this, state);
 }
 
 void SkeletonController::Start() {

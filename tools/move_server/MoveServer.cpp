@@ -6,22 +6,13 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "prototypes/click_to_move/ServerMessage.h"
 
 namespace move_server {
 namespace {
 
 constexpr std::chrono::milliseconds kSendTimeout(200);
 constexpr size_t kReadSize = 4096;
-
-std::vector<std::string_view> Fields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const size_t bar = text.find('|');
-        fields.push_back(text.substr(0, bar));
-        if (bar == std::string_view::npos) return fields;
-        text.remove_prefix(bar + 1);
-    }
-}
 
 bool IsFiniteNumber(std::string_view field) {
     float value = 0;
@@ -33,13 +24,13 @@ bool IsFiniteNumber(std::string_view field) {
 }  // namespace
 
 std::optional<std::string> AnswerTo(std::string_view command, int32_t characterId) {
-    const std::vector<std::string_view> fields = Fields(command);
+    const std::vector<std::string> fields = click_to_move::ServerMessage::FromString(command);
     if (fields.size() < 5 || fields[1] != "move") return std::nullopt;
     for (size_t i = 2; i < 5; ++i) {
         if (!IsFiniteNumber(fields[i])) return std::nullopt;
     }
-    return std::to_string(characterId) + "|move|" + std::string(fields[2]) + "|" +
-           std::string(fields[3]) + "|" + std::string(fields[4]) + ";";
+    return std::to_string(characterId) + "|move|" + fields[2] + "|" + fields[3] + "|" + fields[4] +
+           ";";
 }
 
 bool MoveServer::Listen(uint16_t port, const std::string& bindAddress, std::string* error) {
