@@ -31,6 +31,7 @@
 #include "platform/ui/UiRenderer.h"
 #include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
+#include "state/app/BoardSetting.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
 
@@ -159,6 +160,9 @@ int Run(const Options& options) {
     GameConfig::SetDataFolder(dataFolder);
     engine::AnalyticsSink::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
+    if (const std::optional<BoardKind> board = BoardSetting::Parse(options.board)) {
+        BoardSetting::Set(*board);
+    }
 
     int code = 0;
     {

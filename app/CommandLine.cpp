@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "state/app/BoardSetting.h"
+
 namespace app {
 namespace {
 
@@ -31,6 +33,10 @@ std::string UsageText() {
            "  --config-host URL    fetch the remote configuration from URL\n"
            "                       (https, or http on a loopback address)\n"
            "  --content-dir DIR    load the game's resources from DIR\n"
+           "  --board blocks|wordsearch\n"
+           "                       the board the play screen shows: the letter blocks (the\n"
+           "                       default) or the word-search grid; kept as the setting\n"
+           "                       \"board\" for later starts (same levels, same progress)\n"
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
            "                       --frames, --screenshot and --data-dir\n";
@@ -72,6 +78,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.contentDir)) return result;
         } else if (arg == "--prototype") {
             if (!value(&o.prototype)) return result;
+        } else if (arg == "--board") {
+            if (!value(&o.board)) return result;
+            if (!BoardSetting::Parse(o.board)) {
+                result.error = "--board takes blocks or wordsearch, not '" + o.board + "'";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -373,3 +373,7 @@ void WordBlocksLetter::ShuffleAnim() {
                         })
                         .id();
 }
+
+engine::Transform* WordBlocksLetter::PickedRect() {
+    return letterBG ? letterBG->transform() : transform();
+}

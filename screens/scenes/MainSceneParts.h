@@ -13,6 +13,7 @@ class GameController;
 class GameEventController;
 class GuideViewController;
 class NextBtn;
+class PlayGameView;
 class PlayGameViewController;
 class UIViewController;
 
@@ -34,6 +35,7 @@ struct Built {
     engine::GameObject* levelSelect = nullptr;
     engine::GameObject* chapterSelect = nullptr;
     engine::GameObject* fanButton = nullptr;
+    PlayGameView* playView = nullptr;
     NextBtn* nextBtn = nullptr;
     engine::GameObject* coinTarget = nullptr;
     engine::GameObject* coinPlace = nullptr;
@@ -44,6 +46,10 @@ void BuildShell(engine::World& world, Built& built);
 void BuildBackground(engine::World& world, Built& built);
 void BuildHome(engine::World& world, Built& built);
 void BuildPlay(engine::World& world, Built& built);
+// The play screen's board, in its game panel: the letter blocks, or the
+// word-search grid with its target-word list (the setting "board").
+void BuildLetterBlocks(engine::World& world, Built& built, engine::GameObject* panel);
+void BuildSearchBoard(engine::World& world, Built& built, engine::GameObject* panel);
 void BuildComplete(engine::World& world, Built& built);
 void BuildSelectScreens(engine::World& world, Built& built);
 void BuildHud(engine::World& world, Built& built);
