@@ -1,203 +1,77 @@
 // The word-search board in the play screen's game panel (the setting "board"
-// = "wordsearch"): the target-word list at the top of the panel, the letter
-// grid at its bottom, the letter flight and the praise ribbon above the
-// screen's other parts, and the older board views.
-//
-// Stable names (under "Play/GamePanel/SearchBoard"): "List" with "TitleBG",
-// "Rows/Row0".."Row2" and the entries "Entry_<word>"; "Tray" with "Plate",
-// "Strokes/Lines" (the found-word strokes and hint marks),
-// "Strokes/SelectLine/Line", "Keys" with the keys "Key_<x>_<y>", "FanEffect";
-// "Older". Under "Play": "WordFlight/Letter0".."Letter11" and "Encourage".
-//
-// Drawing order inside the tray: the plate, then the strokes and the
-// selection line, then the keys' letters on top, so that a hinted word's
-// white first letter shows on its hint mark.
-#include "board/marks/GameLine.h"
-#include "board/marks/LinesController.h"
-#include "board/tools/HintParticle.h"
+// = "wordsearch"): the board's template (search_board::BuildBoard) anchored at
+// the panel's bottom, its letter flight and praise ribbon above the screen's
+// other parts. After every layout the list sits right above the grid, and the
+// board scales down when grid and list are taller than the room under the
+// heads-up tool buttons or the grid is wider than the screen.
+#include <algorithm>
+
 #include "platform/engine/World.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LineRenderer.h"
-#include "platform/ui/ParticleEmitter.h"
-#include "platform/ui/Text.h"
 #include "screens/play/PlayGameView.h"
 #include "screens/scenes/MainSceneParts.h"
 #include "screens/scenes/SceneKit.h"
-#include "search_board/flight/EncourageCtrl.h"
-#include "search_board/flight/FlyWordController.h"
-#include "search_board/grid/ColorConfig.h"
+#include "search_board/SearchBoardTemplate.h"
 #include "search_board/layout/LetterLayout.h"
-#include "search_board/line/GUILinePath.h"
-#include "search_board/list/GamePuzzleWord.h"
 #include "search_board/list/LetterGridLayout.h"
-#include "search_board/older/GUILinePathOld.h"
-#include "search_board/older/GameLetterGridCell.h"
-#include "search_board/tray/FanEffectCtrl.h"
 #include "search_board/tray/LetterTray.h"
-#include "search_board/tray/WordGestureReceiver.h"
-#include "toolkit/pool/ObjectPoolSimple.h"
-#include "toolkit/sequences/GUIObjectScaleSequenceAnimation.h"
 
 namespace screens::main_scene {
 namespace {
 
-using scene_kit::Hex;
-
 constexpr float kPanelWidth = 1024;
-constexpr float kListHeight = 380;
-constexpr float kGridEdge = LetterLayout::kPanelEdge;
-constexpr int kListRows = 3;
-constexpr float kRowPitch = 92;
-constexpr int kFlyingLetters = 12;
-constexpr int kOlderSegments = 12;
+constexpr float kPanelHeight = 1330;
+constexpr float kListGap = 16;
+// The heads-up tool buttons reach 500 down from the screen's top.
+constexpr float kToolsClearance = 500;
+constexpr float kSideMargin = 24;
 
-void BuildList(engine::GameObject* board) {
-    engine::GameObject* root = scene_kit::Rect(board, "List", {0.5f, 1}, {0, 0}, {kPanelWidth, kListHeight});
-    auto* list = root->AddComponent<LetterGridLayout>();
-    engine::GameObject* band = scene_kit::Rect(root, "TitleBG", {0.5f, 1}, {0, 0}, {720, 90});
-    list->TitleBG = scene_kit::AddImage(band, Hex(0x3a6ea5), false);
-    list->TitleText = scene_kit::Label(band, "Text", "", 54);
-    engine::GameObject* rows =
-        scene_kit::Rect(root, "Rows", {0.5f, 1}, {0, -104}, {kPanelWidth, kRowPitch * kListRows});
-    list->GroupRoot = rows->transform();
-    for (int i = 0; i < kListRows; ++i) {
-        engine::GameObject* row = scene_kit::Rect(rows, "Row" + std::to_string(i), {0.5f, 1},
-                                                  {0, -kRowPitch * i}, {kPanelWidth, 84});
-        auto* group = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
-        group->spacing = 14;
-        group->childAlignment = engine::ui::TextAnchor::MiddleCenter;
-        list->containerTransform.push_back(row->transform());
+class SearchBoardFit : public engine::Component {
+  public:
+    engine::Transform* board = nullptr;
+    engine::Transform* list = nullptr;
+    engine::Transform* tray = nullptr;
+    engine::Transform* screen = nullptr;
+    engine::Transform* panel = nullptr;
+
+    void LateUpdate() override {
+        const float width = screen ? screen->rect().width : 0.0f;
+        if (width != fittedWidth_) Fit();
     }
-    engine::GameObject* marker = scene_kit::Rect(root, "HintMarker", {0.5f, 0.5f}, {0, 0}, {110, 110});
-    scene_kit::AddImage(marker, Hex(0xffffff, 0.5f), false);
-    marker->SetActive(false);
-    list->hintObjectRect = marker->transform();
-    list->hintParticle = HintParticle::kTemplatePath;
-    engine::GameObject* pool = root->world().CreateGameObject("EntryPool", root->transform());
-    list->objectPool = pool->AddComponent<ObjectPoolSimple>(GamePuzzleWord::kTemplatePath, 0);
-}
 
-GUIObjectScaleSequenceAnimation* KeysScale(engine::GameObject* parent, const char* name,
-                                           engine::Transform* keys, bool fromZero,
-                                           std::vector<GUIKeyFrame> frames) {
-    engine::GameObject* object = parent->world().CreateGameObject(name, parent->transform());
-    auto* scale = object->AddComponent<GUIObjectScaleSequenceAnimation>();
-    scale->self = keys;
-    scale->startFromZero = fromZero;
-    scale->PlayOnEnable = true;
-    scale->allSequence = std::move(frames);
-    object->SetActive(false);
-    return scale;
-}
-
-LetterTray* BuildTray(engine::GameObject* board, Built& built) {
-    engine::GameObject* root =
-        scene_kit::Rect(board, "Tray", {0.5f, 0}, {0, 0}, {kGridEdge, kGridEdge});
-    auto* tray = root->AddComponent<LetterTray>();
-    tray->fanButton = built.fanButton ? built.fanButton->id() : engine::ObjectId{};
-    engine::GameObject* plate = scene_kit::Fill(root, "Plate");
-    scene_kit::AddImage(plate, Hex(0xfdf6e3, 0.92f), false);
-
-    engine::GameObject* strokes = scene_kit::Fill(root, "Strokes");
-    tray->LineCanvasGroup = strokes->AddComponent<engine::ui::CanvasGroup>();
-    engine::GameObject* lines = scene_kit::Fill(strokes, "Lines");
-    auto* marks = lines->AddComponent<LinesController>();
-    marks->LinesRoot = lines->transform();
-    marks->markTemplatePath = GameLine::kWordSearchTemplatePath;
-    marks->marksOnGrid = true;
-    // The selection line's points are the keys' anchored positions: its
-    // drawer's origin is the keys' top-left corner.
-    engine::GameObject* select = scene_kit::Rect(strokes, "SelectLine", {0, 1}, {0, 0}, {0, 0});
-    auto* path = select->AddComponent<GUILinePath>();
-    engine::GameObject* line = scene_kit::Rect(select, "Line", {0, 1}, {0, 0}, {0, 0});
-    path->Line = line->AddComponent<engine::ui::LineRenderer>();
-    path->Line->useWorldSpace = false;
-
-    engine::GameObject* keys = scene_kit::Fill(root, "Keys");
-    tray->letterTransform = keys->transform();
-    engine::GameObject* pool = root->world().CreateGameObject("KeyPool", root->transform());
-    tray->objectPool = pool->AddComponent<ObjectPoolSimple>(WordGestureReceiver::kTemplatePath, 0);
-
-    engine::GameObject* fan = scene_kit::Fill(root, "FanEffect");
-    auto* wind = fan->AddComponent<FanEffectCtrl>();
-    engine::GameObject* gust = scene_kit::Rect(fan, "Particle", {0, 0.5f}, {0, 0}, {10, 10});
-    wind->particle = gust->AddComponent<engine::ui::ParticleEmitter>();
-    wind->particle->loop = false;
-    wind->particle->playOnAwake = false;
-    wind->particle->rateOverTime = 0;
-    wind->particle->bursts = {{0, 30}};
-    wind->particle->startSpeed = 700;
-    wind->particle->startSize = 12;
-    wind->particle->startColor = Hex(0xffffff, 0.7f);
-    tray->FanEffect = wind;
-
-    tray->appear = KeysScale(root, "Appear", keys->transform(), true,
-                             {GUIKeyFrame{{1.04f, 1.04f, 1}, 0.25f}, GUIKeyFrame{{1, 1, 1}, 0.1f}})
-                       ->gameObject();
-    tray->disappear =
-        KeysScale(root, "Disappear", keys->transform(), false, {GUIKeyFrame{{0.9f, 0.9f, 1}, 0.3f}})
-            ->gameObject();
-    tray->letterObjectRectTransforms = {root->transform()};
-    return tray;
-}
-
-void BuildOlderViews(engine::GameObject* board) {
-    engine::GameObject* older = scene_kit::Fill(board, "Older");
-    GUILinePathOld::Make(older->transform(), kOlderSegments);
-    GameLetterGridCell::Make(older->transform(), 120);
-}
-
-void BuildFlight(engine::GameObject* play) {
-    engine::GameObject* layer = scene_kit::Fill(play, "WordFlight");
-    auto* flight = layer->AddComponent<FlyWordController>();
-    for (int i = 0; i < kFlyingLetters; ++i) {
-        engine::GameObject* letter =
-            scene_kit::Rect(layer, "Letter" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {120, 120});
-        engine::ui::Text* text = scene_kit::AddText(letter, "", 96, Hex(0x2c3e50));
-        text->alignment = engine::ui::TextAnchor::MiddleCenter;
-        text->fontStyle = engine::ui::FontStyle::Bold;
-        text->raycastTarget = false;
-        letter->SetActive(false);
-        flight->wordText.push_back(text);
-        flight->wordTextRect.push_back(letter->transform());
+    void Fit() {
+        if (!board || !list || !tray || !screen || !panel) return;
+        fittedWidth_ = screen->rect().width;
+        const engine::Vector2 grid = tray->sizeDelta();
+        list->SetAnchoredPosition({0, grid.y + kListGap});
+        const float needed = grid.y + kListGap + list->sizeDelta().y;
+        const float room = screen->rect().height - kToolsClearance - panel->anchoredPosition().y;
+        float scale = 1;
+        if (needed > room && needed > 0) scale = std::min(scale, room / needed);
+        if (grid.x > 0) scale = std::min(scale, (fittedWidth_ - 2 * kSideMargin) / grid.x);
+        board->SetLocalScale({scale, scale, 1});
     }
-}
 
-void BuildEncourage(engine::GameObject* play) {
-    engine::GameObject* layer = scene_kit::Fill(play, "Encourage");
-    engine::GameObject* ribbon = scene_kit::Rect(layer, "Ribbon", {0.5f, 1}, {-28, -215}, {720, 120});
-    scene_kit::AddImage(ribbon, Hex(0xe74c3c), false);
-    engine::ui::Text* text = scene_kit::Label(ribbon, "Text", "", 64);
-    ribbon->SetActive(false);
-    // Its components go on last, so that its Awake finds the text's rect.
-    auto* praise = layer->AddComponent<EncourageCtrl>();
-    praise->Ribbon = ribbon->transform();
-    praise->EncourageText = text;
-    praise->TextRt = text->transform();
-}
+  private:
+    float fittedWidth_ = -1;
+};
 
 }  // namespace
 
 void BuildSearchBoard(engine::World& world, Built& built, engine::GameObject* panel) {
-    WordGestureReceiver::RegisterTemplate();
-    GamePuzzleWord::RegisterTemplate();
-    FanEffectCtrl::RegisterTemplate();
-    GameLine::RegisterWordSearchTemplate();
-    HintParticle::RegisterTemplate();
-
-    engine::GameObject* board = scene_kit::Fill(panel, "SearchBoard");
-    board->AddComponent<ColorConfig>();
-    BuildList(board);
-    BuildTray(board, built);
-    BuildOlderViews(board);
-    BuildFlight(built.play);
-    BuildEncourage(built.play);
+    engine::GameObject* board =
+        scene_kit::Rect(panel, "SearchBoard", {0.5f, 0}, {0, 0}, {kPanelWidth, kPanelHeight});
+    const search_board::BoardParts parts = search_board::BuildBoard(
+        board, built.play, built.fanButton ? built.fanButton->id() : engine::ObjectId{});
+    auto* fit = board->AddComponent<SearchBoardFit>();
+    fit->board = board->transform();
+    fit->list = parts.list->transform();
+    fit->tray = parts.tray->transform();
+    fit->screen = built.play->transform();
+    fit->panel = panel->transform();
+    parts.tray->OnLayoutCreate.Add(fit, [fit] { fit->Fit(); });
 
     // The panel grows by a row of keys for a grid taller than wide.
-    PlayGameView* view = built.playView;
-    if (view) {
+    if (PlayGameView* view = built.playView) {
         LetterLayout::Of(world).OnLayoutChange.Add(view,
                                                    [view](bool square) { view->LayoutChange(square); });
     }

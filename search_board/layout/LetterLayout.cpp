@@ -323,7 +323,7 @@ void LetterLayout::CalcWeight(int cx, int cy, char32_t key) {
 
 void LetterLayout::FillEmpty() {
     const CharacterStore::Alphabet& alphabet = CharacterStore::For(
-        fillerLanguage.empty() ? BackgroundControl::GetLanguagePrefix() : fillerLanguage);
+        languageCode.empty() ? BackgroundControl::GetLanguagePrefix() : languageCode);
     const int count = static_cast<int>(alphabet.letters.size());
     int filler = 0;
     for (int y = 0; y < MaxRow; ++y) {
@@ -399,7 +399,8 @@ int LetterLayout::TextHash(std::string_view text) {
 
 bool LetterLayout::GuiedLayout(const std::vector<std::string>& levelWords) {
     PrepareWords(levelWords, false);
-    const std::string code = BackgroundControl::LanguageStem();
+    const std::string code =
+        languageCode.empty() ? BackgroundControl::LanguageStem() : languageCode;
     const FirstLevelLayouts::Layout& table = FirstLevelLayouts::For(code);
     std::string problem;
     if (words.size() < table.places.size()) {

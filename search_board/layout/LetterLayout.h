@@ -147,8 +147,9 @@ class LetterLayout : public engine::WorldSystem {
     const std::vector<std::string>& LettersOf(size_t word) const { return letters_[word].text; }
     // Sets currentWord for the candidate search (a word of `words`, or any text).
     void SetCurrentWord(const std::string& word);
-    // The language code whose alphabet FillEmpty uses ("" = the game's language).
-    std::string fillerLanguage;
+    // The language code of the filler alphabet and the first-level places
+    // ("" = the game's language).
+    std::string languageCode;
 
     // True while the level in play is the newest unlocked level.
     static bool OnNewestUnlockedLevel();

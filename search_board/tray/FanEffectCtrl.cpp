@@ -13,12 +13,27 @@ namespace {
 constexpr float kStreakWidth = 600;
 constexpr float kStreakSeconds = 1;
 
+// A gust: a band of the given height holding three thin lines of wind,
+// starting just left of the effect and sliding right.
 engine::GameObject* MakeStreak(engine::World& world, engine::Transform* parent) {
+    world.BeginBatch();
     engine::GameObject* streak = world.CreateUIObject("Streak", parent);
-    streak->transform()->SetSizeDelta({kStreakWidth, 6});
-    auto* image = streak->AddComponent<engine::ui::Image>();
-    image->color = engine::Color{1, 1, 1, 0.55f};
-    image->raycastTarget = false;
+    engine::Transform* rect = streak->transform();
+    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect->SetPivot({1, 0.5f});
+    rect->SetSizeDelta({kStreakWidth, 240});
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* line = world.CreateUIObject("Wind", rect);
+        engine::Transform* t = line->transform();
+        const float y = 0.2f + 0.3f * static_cast<float>(i);
+        t->SetAnchors({0.15f * static_cast<float>(i), y}, {1, y});
+        t->SetPivot({0.5f, 0.5f});
+        t->SetSizeDelta({0, 5});
+        auto* image = line->AddComponent<engine::ui::Image>();
+        image->color = engine::Color{1, 1, 1, 0.7f};
+        image->raycastTarget = false;
+    }
+    world.EndBatch();
     return streak;
 }
 
