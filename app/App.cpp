@@ -84,13 +84,17 @@ int RunHeadless(engine::World& world, const Options& options) {
 
 int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options,
               const engine::WindowSettings& window) {
-    // Headless runs draw nothing but the screenshot; this one draws every frame.
+    // Headless runs draw nothing but the screenshot; this one draws every
+    // frame that changes. A frame that would show the same as the last one is
+    // neither drawn nor presented, and the loop then sleeps until input
+    // arrives or the next frame is due (the world still steps every frame).
     auto renderer = engine::SdlRenderer::Create(fonts, window);
     if (!renderer) {
         std::fprintf(stderr,
                      "tessaly: cannot open a window (no display?); run with --headless instead\n");
         return 1;
     }
+    renderer->SetSkipUnchangedFrames(true);
     engine::SdlInputSource input(renderer->Window());
     engine::InputPump pump(world, &input);
     engine::ui::UiRenderer ui(*renderer);
@@ -111,7 +115,14 @@ int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& o
                                               : 60);
         const auto budget = std::chrono::microseconds(1'000'000 / fps);
         const auto spent = std::chrono::steady_clock::now() - frameStart;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        if (spent >= budget) continue;
+        if (renderer->lastFramePresented()) {
+            std::this_thread::sleep_for(budget - spent);
+        } else {
+            // At rest: input wakes the next frame at once.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent);
+            engine::SdlInputSource::WaitForEvent(static_cast<int>(left.count()));
+        }
     }
     if (!options.screenshot.empty() && !WriteScreenshot(world, options.screenshot)) return 1;
     return 0;

@@ -1,26 +1,31 @@
 // The letter-block board's layout generator: a full level start (five
-// candidates, steady clock, level-start limits) for every shipped English
-// level and for synthetic levels of 10 to 130 letters, plus the cost of one
+// candidates, steady clock, level-start limits) for every level of a level
+// list and for synthetic levels of 10 to 130 letters, plus the cost of one
 // walk-and-check attempt.
 //
-// After the Google Benchmark runs, a report prints the time percentiles of
-// level starts (p50/p90/p99/max), how often the time limit waived the
-// alternative-path check, and how often a level could not be laid out.
+// After the Google Benchmark runs, a report prints for each letter-count
+// bucket (10-19, 20-29, ...) the median and 99th percentile time of one level
+// start (wall clock and the thread's CPU clock), the walk-and-check attempts
+// per start, how often the time limit waived the alternative-path check and
+// how often a level could not be laid out.
 //
 // Extra flags (before the Google Benchmark ones):
-//   --content=<dir>  the built content folder whose packed Data/usl is read
-//                    (default: this build's content folder)
-//   --levels=<file>  a plain level text ("assets/levels/us.txt") instead
+//   --levels=<file>  plain level lines ("WORD;WORD---Name", one per line)
+//   --packed=<file>  a packed level file (8 bytes, then gzip of the lines)
+//                    (default: this build's packed English levels)
 //   --starts=<n>     level starts per level in the report (default 10)
-//   --per-level      also print the percentiles of every shipped level
+//   --per-level      also print the figures of every level
 //   --no-report      skip the report
+//   --no-synthetic   skip the synthetic levels in the report
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,17 +38,20 @@
 #include "platform/res/Resources.h"
 #include "platform/text/Graphemes.h"
 #include "state/data/LevelData.h"
-#include "state/data/SafetyUtils.h"
+#include "state/data/StringZipExtensions.h"
 
 namespace {
 
 using Words = std::vector<std::string>;
 
+constexpr size_t kPackedLead = 8;
+
 struct Options {
-    std::string contentDir;  // empty: the resources' own root
-    std::string levelsPath;  // a plain level text; empty: the packed English levels
+    std::string levelsPath;  // plain level lines
+    std::string packedPath;  // a packed level file
     int starts = 10;
     bool report = true;
+    bool synthetic = true;
     bool perLevel = false;
 };
 
@@ -60,22 +68,31 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 std::string LevelSource() {
     if (!options().levelsPath.empty()) return options().levelsPath;
+    if (!options().packedPath.empty()) return options().packedPath;
     return (engine::Resources::Root() / LevelData::kFallbackLevelsFile).string() + ".bytes";
 }
 
 std::vector<WordLevel> LoadLevels() {
-    if (!options().levelsPath.empty()) {
-        const auto text = ReadFile(options().levelsPath);
-        return text ? LevelData::ParseLevels(*text) : std::vector<WordLevel>{};
-    }
-    if (!options().contentDir.empty()) engine::Resources::SetRoot(options().contentDir);
-    const auto text = Cross::Utils::SafetyUtils::Decompress(LevelData::kFallbackLevelsFile);
+    const std::optional<std::string> file = ReadFile(LevelSource());
+    if (!file) return {};
+    if (!options().levelsPath.empty()) return LevelData::ParseLevels(*file);
+    if (file->size() < kPackedLead) return {};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
+    const auto text = My::Utilities::StringZipExtensions::DecompressToString(
+        bytes + kPackedLead, file->size() - kPackedLead);
     return text ? LevelData::ParseLevels(*text) : std::vector<WordLevel>{};
 }
 
-const std::vector<WordLevel>& ShippedLevels() {
+const std::vector<WordLevel>& Levels() {
     static const std::vector<WordLevel> levels = LoadLevels();
     return levels;
+}
+
+int LetterCount(const Words& words) {
+    int letters = 0;
+    for (const std::string& word : words)
+        letters += static_cast<int>(engine::Graphemes::Count(word));
+    return letters;
 }
 
 // Words of 3 to 7 random capital letters adding up to `letters`.
@@ -95,24 +112,36 @@ Words SyntheticWords(int letters, uint32_t seed) {
     return words;
 }
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 struct Sample {
     double ms = 0;
+    double cpuMs = 0;
+    long attempts = 0;
     bool waived = false;
     bool ok = true;
 };
 
+// One level start as the board controller makes it: size the board, then
+// generate with the level-start limits.
 Sample StartLevel(BlockLayoutGenerator& generator, const Words& words, int order) {
+    const double start = BlockLayoutGenerator::SteadyMilliseconds();
+    const double cpuStart = ThreadCpuMilliseconds();
     const BoardSize size = BoardSize::CalLetterSize(words, order);
     generator.StartLevel(words, size);
-    const double start = BlockLayoutGenerator::SteadyMilliseconds();
     const LayoutResult result = generator.Calculation(LayoutLimits::LevelStart());
-    return {BlockLayoutGenerator::SteadyMilliseconds() - start, result.waived, result.ok()};
+    return {BlockLayoutGenerator::SteadyMilliseconds() - start, ThreadCpuMilliseconds() - cpuStart,
+            result.attempts, result.waived, result.ok()};
 }
 
 // --- Google Benchmark cases ------------------------------------------------
 
 void BM_ShippedLevelStart(benchmark::State& state) {
-    const auto& levels = ShippedLevels();
+    const auto& levels = Levels();
     if (levels.empty()) {
         state.SkipWithError(("no levels in " + LevelSource()).c_str());
         return;
@@ -121,12 +150,17 @@ void BM_ShippedLevelStart(benchmark::State& state) {
     engine::Random::InitState(1);
     size_t next = 0;
     long waived = 0;
+    long attempts = 0;
     for (auto _ : state) {
         const WordLevel& level = levels[next++ % levels.size()];
-        waived += StartLevel(generator, level.puzzleItems, level.order).waived ? 1 : 0;
+        const Sample s = StartLevel(generator, level.puzzleItems, level.order);
+        waived += s.waived ? 1 : 0;
+        attempts += s.attempts;
     }
     state.counters["waived"] =
         benchmark::Counter(static_cast<double>(waived), benchmark::Counter::kAvgIterations);
+    state.counters["attempts"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShippedLevelStart)->Unit(benchmark::kMicrosecond);
 
@@ -135,10 +169,16 @@ void BM_SyntheticLevelStart(benchmark::State& state) {
     BlockLayoutGenerator generator;
     engine::Random::InitState(2);
     long waived = 0;
-    for (auto _ : state)
-        waived += StartLevel(generator, words, 10).waived ? 1 : 0;
+    long attempts = 0;
+    for (auto _ : state) {
+        const Sample s = StartLevel(generator, words, 10);
+        waived += s.waived ? 1 : 0;
+        attempts += s.attempts;
+    }
     state.counters["waived"] =
         benchmark::Counter(static_cast<double>(waived), benchmark::Counter::kAvgIterations);
+    state.counters["attempts"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SyntheticLevelStart)->DenseRange(10, 130, 20)->Unit(benchmark::kMillisecond);
 
@@ -168,63 +208,72 @@ double Percentile(std::vector<double> values, double p) {
 
 struct Tally {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
+    long attempts = 0;
     long waived = 0;
     long failed = 0;
+    int levels = 0;
 
     void Add(const Sample& s) {
         ms.push_back(s.ms);
+        cpuMs.push_back(s.cpuMs);
+        attempts += s.attempts;
         waived += s.waived ? 1 : 0;
         failed += s.ok ? 0 : 1;
     }
+    double Share(long count) const {
+        return ms.empty() ? 0 : 100.0 * static_cast<double>(count) / static_cast<double>(ms.size());
+    }
+    static void PrintHeader() {
+        std::printf("%-22s %6s %7s | %9s %9s | %9s %9s | %9s %8s %6s\n", "bucket", "levels",
+                    "starts", "p50 ms", "p99 ms", "cpu p50", "cpu p99", "attempts", "waived",
+                    "failed");
+    }
     void Print(const std::string& label) const {
-        std::printf(
-            "%-28s n=%-6zu p50 %8.3f  p90 %8.3f  p99 %8.3f  max %8.3f ms  waived %5.1f%%  failed "
-            "%ld\n",
-            label.c_str(), ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.9),
-            Percentile(ms, 0.99), ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()),
-            ms.empty() ? 0 : 100.0 * static_cast<double>(waived) / static_cast<double>(ms.size()),
-            failed);
+        std::printf("%-22s %6d %7zu | %9.4f %9.4f | %9.4f %9.4f | %9.1f %7.2f%% %6ld\n",
+                    label.c_str(), levels, ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.99),
+                    Percentile(cpuMs, 0.5), Percentile(cpuMs, 0.99),
+                    ms.empty() ? 0 : static_cast<double>(attempts) / static_cast<double>(ms.size()),
+                    Share(waived), failed);
     }
 };
 
-void ReportShipped(BlockLayoutGenerator& generator) {
-    const auto& levels = ShippedLevels();
-    std::printf("\nShipped levels: %zu from %s, %d starts each\n", levels.size(),
-                LevelSource().c_str(), options().starts);
+std::string BucketLabel(int bucket) {
+    return std::to_string(bucket) + "-" + std::to_string(bucket + 9) + " letters";
+}
+
+void ReportLevels(BlockLayoutGenerator& generator) {
+    const auto& levels = Levels();
+    std::printf("\nLevels: %zu from %s, %d starts each (seeded per level and start)\n",
+                levels.size(), LevelSource().c_str(), options().starts);
     Tally all;
-    std::vector<std::pair<double, int>> worst;  // (level p99, order)
+    std::map<int, Tally> buckets;
+    Tally::PrintHeader();
     for (const WordLevel& level : levels) {
+        const int letters = LetterCount(level.puzzleItems);
+        Tally& bucket = buckets[letters / 10 * 10];
         Tally one;
         for (int i = 0; i < options().starts; ++i) {
             engine::Random::InitState(static_cast<uint32_t>(level.order * 1000 + i));
             const Sample s = StartLevel(generator, level.puzzleItems, level.order);
             one.Add(s);
             all.Add(s);
+            bucket.Add(s);
         }
-        worst.emplace_back(Percentile(one.ms, 0.99), level.order);
-        if (options().perLevel) one.Print("level " + std::to_string(level.order));
+        ++bucket.levels;
+        ++all.levels;
+        if (options().perLevel)
+            one.Print("level " + std::to_string(level.order) + " (" + std::to_string(letters) +
+                      ")");
     }
-    all.Print("all shipped level starts");
-    std::sort(worst.rbegin(), worst.rend());
-    std::vector<double> levelP99;
-    for (const auto& [p99, order] : worst)
-        levelP99.push_back(p99);
-    std::printf("per-level p99: median %.3f ms, worst %.3f ms; levels over 16 ms at p99: %ld\n",
-                Percentile(levelP99, 0.5), levelP99.empty() ? 0 : levelP99.front(),
-                static_cast<long>(std::count_if(levelP99.begin(), levelP99.end(),
-                                                [](double v) { return v > 16.0; })));
-    for (size_t i = 0; i < std::min<size_t>(5, worst.size()); ++i) {
-        const WordLevel& level = levels[static_cast<size_t>(worst[i].second - 1)];
-        int letters = 0;
-        for (const auto& w : level.puzzleItems)
-            letters += static_cast<int>(engine::Graphemes::Count(w));
-        std::printf("  slowest level %4d (%zu words, %d letters): p99 %.3f ms\n", level.order,
-                    level.puzzleItems.size(), letters, worst[i].first);
-    }
+    for (const auto& [bucket, tally] : buckets)
+        tally.Print(BucketLabel(bucket));
+    all.Print("all levels");
 }
 
 void ReportSynthetic(BlockLayoutGenerator& generator) {
     std::printf("\nSynthetic levels (5 word sets per size, %d starts each)\n", options().starts);
+    Tally::PrintHeader();
     for (int letters = 10; letters <= 130; letters += 10) {
         Tally tally;
         for (uint32_t set = 0; set < 5; ++set) {
@@ -233,6 +282,7 @@ void ReportSynthetic(BlockLayoutGenerator& generator) {
                 engine::Random::InitState(static_cast<uint32_t>(letters * 977 + set * 31 + i));
                 tally.Add(StartLevel(generator, words, 10));
             }
+            ++tally.levels;
         }
         const BoardSize size = BoardSize::ForLetterCount(letters, 10);
         tally.Print(std::to_string(letters) + " letters (" + std::to_string(size.curHeight) + "x" +
@@ -240,17 +290,19 @@ void ReportSynthetic(BlockLayoutGenerator& generator) {
     }
 }
 
+bool TakeValue(const char* arg, const char* name, std::string& out) {
+    const size_t n = std::strlen(name);
+    if (std::strncmp(arg, name, n) != 0) return false;
+    out = arg + n;
+    return true;
+}
+
 bool TakeOption(const char* arg) {
-    if (std::strncmp(arg, "--content=", 10) == 0) {
-        options().contentDir = arg + 10;
-        return true;
-    }
-    if (std::strncmp(arg, "--levels=", 9) == 0) {
-        options().levelsPath = arg + 9;
-        return true;
-    }
-    if (std::strncmp(arg, "--starts=", 9) == 0) {
-        options().starts = std::max(1, std::atoi(arg + 9));
+    std::string value;
+    if (TakeValue(arg, "--levels=", options().levelsPath)) return true;
+    if (TakeValue(arg, "--packed=", options().packedPath)) return true;
+    if (TakeValue(arg, "--starts=", value)) {
+        options().starts = std::max(1, std::atoi(value.c_str()));
         return true;
     }
     if (std::strcmp(arg, "--per-level") == 0) {
@@ -259,6 +311,10 @@ bool TakeOption(const char* arg) {
     }
     if (std::strcmp(arg, "--no-report") == 0) {
         options().report = false;
+        return true;
+    }
+    if (std::strcmp(arg, "--no-synthetic") == 0) {
+        options().synthetic = false;
         return true;
     }
     return false;
@@ -279,7 +335,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (!options().report) return 0;
     BlockLayoutGenerator generator;
-    ReportShipped(generator);
-    ReportSynthetic(generator);
+    ReportLevels(generator);
+    if (options().synthetic) ReportSynthetic(generator);
     return 0;
 }

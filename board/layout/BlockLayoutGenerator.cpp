@@ -1,425 +1,97 @@
 #include "board/layout/BlockLayoutGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/text/Graphemes.h"
 
 namespace {
 
-bool HoldsLetter(const LetterVertex* cell) {
-    return cell != nullptr && cell->IsTaken();
-}
+using Kind = LayoutGrid::Kind;
+using Cell = LayoutGrid::Cell;
+
+// The walk's small steps are written as functions for reading; they must
+// become part of the walk's loop, which keeps the random state in registers.
+#if defined(__GNUC__)
+#define LAYOUT_STEP inline __attribute__((always_inline))
+#else
+#define LAYOUT_STEP inline
+#endif
 
 // The number of distinct corner cells of a board.
 int CornerCount(int rows, int cols) {
     return (rows > 1 ? 2 : 1) * (cols > 1 ? 2 : 1);
 }
 
-}  // namespace
-
-double BlockLayoutGenerator::SteadyMilliseconds() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-BlockLayoutGenerator::BlockLayoutGenerator(Clock clock)
-    : clock_(clock ? std::move(clock) : Clock(&SteadyMilliseconds)) {}
-
-void BlockLayoutGenerator::StartLevel(std::vector<std::string> words, const BoardSize& size) {
-    levelWords_ = std::move(words);
-    wordLetters_.clear();
-    wordCodes_.clear();
-    letterCount_ = 0;
-    for (const std::string& word : levelWords_) {
-        wordLetters_.push_back(engine::Graphemes::Split(word));
-        std::vector<char32_t>& codes = wordCodes_.emplace_back();
-        for (const std::string& letter : wordLetters_.back())
-            codes.push_back(engine::Graphemes::Code(letter));
-        letterCount_ += static_cast<int>(wordLetters_.back().size());
-    }
-    touched_.assign(levelWords_.size(), 0);
-    shortestFrom_.assign(levelWords_.size(), 0);
-    for (size_t i = levelWords_.size(); i-- > 0;) {
-        const int length = static_cast<int>(wordCodes_[i].size());
-        const bool last = i + 1 == levelWords_.size();
-        shortestFrom_[i] = last ? length : std::min(length, shortestFrom_[i + 1]);
-    }
-    curHeight_ = size.curHeight;
-    curWidth_ = size.curWidth;
-    skipCheckoutOtherWord_ = false;
-    levelLayouts_.clear();
-}
-
-LayoutStatus BlockLayoutGenerator::CheckLevel() const {
-    if (levelWords_.size() < 2) return LayoutStatus::NoWords;
-    for (const auto& letters : wordLetters_)
-        if (letters.empty()) return LayoutStatus::EmptyWord;
-    if (curHeight_ < 1 || curHeight_ > LetterMap::kRows) return LayoutStatus::BoardTooSmall;
-    if (curWidth_ < 1 || curWidth_ > LetterMap::kColumns) return LayoutStatus::BoardTooSmall;
-    if (letterCount_ > curHeight_ * curWidth_) return LayoutStatus::BoardTooSmall;
-    if (letterCount_ < CornerCount(curHeight_, curWidth_)) return LayoutStatus::BoardTooSmall;
-    return LayoutStatus::Ok;
-}
-
-LayoutResult BlockLayoutGenerator::Calculation(const LayoutLimits& limits) {
-    const double start = clock_();
-    LayoutResult result;
-    levelLayouts_.clear();
-    result.status = CheckLevel();
-    walkRestarts_ = std::max(limits.walkRestarts, 0);
-    const size_t wanted = static_cast<size_t>(std::max(limits.candidates, 1));
-    while (result.ok() && levelLayouts_.size() < wanted) {
-        if (!FindCandidate(limits, start, result)) break;
-        AddCandidate(CalWeight2(candidate_), candidate_);
-    }
-    if (result.ok() && levelLayouts_.empty()) result.status = LayoutStatus::OutOfBudget;
-    result.candidates = static_cast<int>(levelLayouts_.size());
-    result.waived = skipCheckoutOtherWord_;
-    result.elapsedMs = clock_() - start;
-
-    const std::string level = std::to_string(levelWords_.size()) + " words, " +
-                              std::to_string(letterCount_) + " letters, board " +
-                              std::to_string(curHeight_) + "x" + std::to_string(curWidth_);
-    if (!result.ok()) {
-        levelLayouts_.clear();
-        engine::Log::Error("Letter board layout failed: " + std::string(ToString(result.status)) +
-                           " (" + level + ")");
-        return result;
-    }
-    if (levelLayouts_.size() < wanted)
-        engine::Log::Warning("Letter board layout: the budget ran out after " +
-                             std::to_string(levelLayouts_.size()) + " candidates (" + level + ")");
-    LetterGraph::letterMap = *GetProperlyLayout();
-    return result;
-}
-
-bool BlockLayoutGenerator::FindCandidate(const LayoutLimits& limits, double start,
-                                         LayoutResult& result) {
-    candidate_ = LetterGraph::GetLetterMap();
-    double elapsed = clock_() - start;
-    while (result.attempts < limits.maxAttempts && elapsed <= limits.giveUpMs) {
-        ClearBoard(candidate_);
-        const bool walked = WalkAll(candidate_, 0);
-        ++result.attempts;
-        elapsed = clock_() - start;
-        if (elapsed > limits.waiveCheckMs) skipCheckoutOtherWord_ = true;
-        if (walked && CheckoutLayout(candidate_)) return true;
-    }
-    return false;
-}
-
-void BlockLayoutGenerator::AddCandidate(float weight, const LetterMap& map) {
-    if (!std::isfinite(weight)) weight = 0.0f;
-    while (levelLayouts_.count(weight) != 0)
-        weight += 1.0f;
-    levelLayouts_.emplace(weight, map);
-}
-
-const LetterMap* BlockLayoutGenerator::GetProperlyLayout() const {
-    if (levelLayouts_.empty()) return nullptr;
-    return &levelLayouts_.begin()->second;
-}
-
-bool BlockLayoutGenerator::CalLevelLayout2(LetterMap& map) {
-    return WalkAll(map, CountTaken(map));
-}
-
-bool BlockLayoutGenerator::WalkAll(LetterMap& map, int taken) {
-    const int words = static_cast<int>(wordLetters_.size());
-    takenCells_ = taken;
-    int failures = 0;
-    int restarts = 0;
-    int word = 0;
-    while (word < words) {
-        if (WalkWord(map, word)) {
-            if (!skipCheckoutOtherWord_ && WordMakesAlternativePath(word)) return false;
-            if (CornerLeftOut(map, word + 1)) return false;
-            ++word;
-            continue;
+// Which neighbours of a cell are free and inside the board (bits 0-3, bit d
+// for direction d), and bit 4 when any neighbour in the graph is free, for
+// every combination of the four neighbours' kinds (two bits each).
+constexpr std::array<uint8_t, 256> MakeNeighbourTable() {
+    std::array<uint8_t, 256> table{};
+    for (unsigned kinds = 0; kinds < 256; ++kinds) {
+        unsigned entry = 0;
+        for (unsigned d = 0; d < 4; ++d) {
+            const unsigned kind = (kinds >> (2 * d)) & 3u;
+            if (kind == static_cast<unsigned>(Kind::Free)) entry |= 1u << d;
+            if ((kind & 1u) == 0) entry |= 16u;
         }
-        if (++failures < kFailuresBeforeRestart) continue;
-        if (++restarts > walkRestarts_) return false;
-        ClearBoard(map);
-        takenCells_ = 0;
-        failures = 0;
-        word = 0;
+        table[kinds] = static_cast<uint8_t>(entry);
     }
-    FillLetters(map);
-    return true;
+    return table;
+}
+constexpr std::array<uint8_t, 256> kNeighbours = MakeNeighbourTable();
+
+LAYOUT_STEP unsigned OpenNeighbours(const Cell* at, bool& anyFree) {
+    const auto kind = [at](int d) { return static_cast<unsigned>(at[LayoutGrid::kStep[d]].kind); };
+    const unsigned entry = kNeighbours[kind(0) | kind(1) << 2 | kind(2) << 4 | kind(3) << 6];
+    anyFree = (entry & 16u) != 0;
+    return entry & 15u;
 }
 
-bool BlockLayoutGenerator::WalkWord(LetterMap& map, int word) {
-    const int length = static_cast<int>(wordLetters_[word].size());
-    if (length == 0 || curHeight_ < 1 || curWidth_ < 1) return false;
-    int direction = engine::Random::Range(0, LetterVertex::kDirections);
-    LetterVertex* current = DrawStartCell(map);
-    if (current == nullptr) return false;
-
-    vertexPathSize_ = 0;
-    int k = 0;
-    for (int step = 0; step < kStepsPerWordAttempt; ++step) {
-        if (k == length - 1) {
-            Place(*current, word, k);
-            return true;
-        }
-        const int next = GetNextVertex2(*current, direction);
-        if (next != -1) {
-            Place(*current, word, k);
-            current = current->Neighbour(next);
-            direction = next;
-            ++k;
-            continue;
-        }
-        if (vertexPathSize_ > 0) {
-            current = vertexPath_[--vertexPathSize_];
-            current->Free();
-            --takenCells_;
-            direction = engine::Random::Range(0, LetterVertex::kDirections);
-        }
-        if (--k < 0) return false;
-    }
-    UndoPath();
-    return false;
+DirectionSet ToSet(const LetterVertex::DirectionList& list) {
+    std::array<uint8_t, 4> counts{};
+    for (int direction : list)
+        if (direction >= 0 && direction < LetterVertex::kDirections) ++counts[direction];
+    DirectionSet set;
+    set.SetCounts(counts);
+    return set;
 }
 
-// A word is laid inside one region of free cells, and regions only shrink as
-// words are laid. A free corner shut in by taken cells can then only hold a
-// one-letter word; without one still to come it stays free until the walk
-// starts over, and the acceptance test would reject the layout, so the
-// attempt can end here.
-bool BlockLayoutGenerator::CornerLeftOut(const LetterMap& map, int nextWord) const {
-    if (nextWord >= static_cast<int>(shortestFrom_.size()) || shortestFrom_[nextWord] <= 1)
-        return false;
-    const int bottom = curHeight_ - 1;
-    const int right = curWidth_ - 1;
-    const std::array<const LetterVertex*, 4> corners = {&map.At(0, 0), &map.At(0, right),
-                                                        &map.At(bottom, 0), &map.At(bottom, right)};
-    for (const LetterVertex* corner : corners) {
-        if (!corner->isRechable) continue;
-        const bool shutIn =
-            std::none_of(corner->OrderReachableVertex.begin(), corner->OrderReachableVertex.end(),
-                         [this](const LetterVertex* n) { return IsOpen(n); });
-        if (shutIn) return true;
-    }
-    return false;
+LetterVertex::DirectionList ToList(const DirectionSet& set) {
+    LetterVertex::DirectionList list;
+    for (int direction = 0; direction < LetterVertex::kDirections; ++direction)
+        for (int i = 0; i < set.Count(direction); ++i)
+            list.push_back(direction);
+    return list;
 }
 
-int BlockLayoutGenerator::CountTaken(const LetterMap& map) const {
-    int taken = 0;
-    for (int row = 0; row < curHeight_; ++row)
-        for (int column = 0; column < curWidth_; ++column)
-            taken += map.At(row, column).IsTaken() ? 1 : 0;
-    return taken;
-}
-
-void BlockLayoutGenerator::ClearBoard(LetterMap& map) const {
-    for (int row = 0; row < curHeight_; ++row)
-        for (int column = 0; column < curWidth_; ++column)
-            map.At(row, column).Revert();
-}
-
-// A row and a column are drawn until the cell is free: a uniform pick among
-// the free cells. On a crowded board the draws would go on for long, so after
-// a few misses one draw picks among the free cells directly (still uniform).
-LetterVertex* BlockLayoutGenerator::DrawStartCell(LetterMap& map) {
-    for (int draw = 0; draw < kStartCellDraws; ++draw) {
-        const int row = engine::Random::Range(0, curHeight_);
-        const int column = engine::Random::Range(0, curWidth_);
-        LetterVertex& cell = map.At(row, column);
-        if (cell.isRechable) return &cell;
-    }
-    const int free = curHeight_ * curWidth_ - takenCells_;
-    if (free <= 0) return nullptr;
-    int pick = engine::Random::Range(0, free);
-    for (int row = 0; row < curHeight_; ++row) {
-        for (int column = 0; column < curWidth_; ++column) {
-            LetterVertex& cell = map.At(row, column);
-            if (cell.isRechable && pick-- == 0) return &cell;
-        }
-    }
-    return nullptr;
-}
-
-// The walk keeps only the letter's number; the texts are written once the
-// whole walk has succeeded (FillLetters), since most walks are dropped.
-void BlockLayoutGenerator::Place(LetterVertex& cell, int word, int index) {
-    ++takenCells_;
-    vertexPath_[vertexPathSize_++] = &cell;
-    cell.letterCode = wordCodes_[word][index];
-    cell.isRechable = false;
-    cell.belongIndex = word;
-    cell.wordIndex = index;
-}
-
-void BlockLayoutGenerator::FillLetters(LetterMap& map) const {
-    for (int row = 0; row < curHeight_; ++row) {
-        for (int column = 0; column < curWidth_; ++column) {
-            LetterVertex& cell = map.At(row, column);
-            if (cell.IsTaken()) cell.letter.assign(wordLetters_[cell.belongIndex][cell.wordIndex]);
-        }
-    }
-}
-
-void BlockLayoutGenerator::UndoPath() {
-    while (vertexPathSize_ > 0) {
-        vertexPath_[--vertexPathSize_]->Free();
-        --takenCells_;
-    }
-}
-
-bool BlockLayoutGenerator::InBoard(const LetterVertex* cell) const {
-    return cell->heightIndex < curHeight_ && cell->widthIndex < curWidth_;
-}
-
-bool BlockLayoutGenerator::IsOpen(const LetterVertex* cell) const {
-    return cell != nullptr && cell->isRechable && InBoard(cell);
-}
-
-int BlockLayoutGenerator::GetNextVertex2(LetterVertex& cell, int direction) {
-    const bool anyFree =
-        std::any_of(cell.OrderReachableVertex.begin(), cell.OrderReachableVertex.end(),
-                    [](const LetterVertex* n) { return n != nullptr && n->isRechable; });
-    if (!anyFree) return -1;
-
-    const int t = engine::Random::Range(0, 100);
-    int b = direction;
-    LetterVertex::DirectionList& d = cell.containDiretions;
-    while (true) {
-        size_t at = d.IndexOf(b);
-        if (t <= 9 && at < d.size() && d.size() >= 2) {
-            d.RemoveAt(at);
-            b = d[engine::Random::Range(0, static_cast<int>(d.size()))];
-            d.push_back(direction);
-            at = d.IndexOf(b);
-        }
-        if (at < d.size()) {
-            d.RemoveAt(at);
-            if (IsOpen(cell.Neighbour(b))) return b;
-        }
-        if (d.empty()) break;
-        b = d[engine::Random::Range(0, static_cast<int>(d.size()))];
-    }
-    cell.RevertDiretionList();
-    return -1;
-}
-
-bool BlockLayoutGenerator::CheckoutLayout(const LetterMap& map) {
-    if (curHeight_ < 1 || curWidth_ < 1) return false;
-    const int last = curWidth_ - 1;
-    bool firstColumn = false;
-    bool lastColumn = false;
-    for (int row = 0; row < curHeight_; ++row) {
-        firstColumn = firstColumn || map.At(row, 0).IsTaken();
-        lastColumn = lastColumn || map.At(row, last).IsTaken();
-    }
-    if (!firstColumn || !lastColumn) return false;
-    const int bottom = curHeight_ - 1;
-    if (!map.At(0, 0).IsTaken() || !map.At(0, last).IsTaken()) return false;
-    if (!map.At(bottom, 0).IsTaken() || !map.At(bottom, last).IsTaken()) return false;
-    if (!CheckoutSingle(map)) return false;
-    if (skipCheckoutOtherWord_) return true;
-    return !HasAlternativePath(map);
-}
-
-bool BlockLayoutGenerator::CheckoutSingle(const LetterMap& map) {
-    std::fill(touched_.begin(), touched_.end(), 0);
-    const int words = static_cast<int>(touched_.size());
-    int count = 0;
-    for (int row = 0; row < curHeight_; ++row) {
-        for (int column = 0; column < curWidth_; ++column) {
-            const LetterVertex& cell = map.At(row, column);
-            const int owner = cell.belongIndex;
-            if (!cell.IsTaken() || owner < 0 || owner >= words || touched_[owner]) continue;
-            for (const LetterVertex* neighbour : cell.reachableVertex) {
-                if (!HoldsLetter(neighbour) || neighbour->belongIndex == owner) continue;
-                touched_[owner] = 1;
-                ++count;
-                break;
-            }
-        }
-    }
-    return words > 0 && count >= words;
-}
-
-bool BlockLayoutGenerator::OffersOwnLetter(const LetterVertex& cell, char32_t letter) {
-    const bool looksBack = cell.wordIndex == 1 || cell.wordIndex == 2;
-    for (const LetterVertex* own : cell.reachableVertex) {
-        if (!HoldsLetter(own) || own->belongIndex != cell.belongIndex) continue;
-        const bool next = own->wordIndex == cell.wordIndex + 1;
-        const bool previous = looksBack && own->wordIndex == cell.wordIndex - 1;
-        if ((next || previous) && own->letterCode == letter) return true;
-    }
-    return false;
-}
-
-bool BlockLayoutGenerator::HasAlternativeAt(const LetterVertex& cell) {
-    for (const LetterVertex* other : cell.reachableVertex) {
-        if (!HoldsLetter(other) || other->belongIndex == cell.belongIndex) continue;
-        if (OffersOwnLetter(cell, other->letterCode)) return true;
-    }
-    return false;
-}
-
-bool BlockLayoutGenerator::HasAlternativePath(const LetterMap& map) const {
-    for (int row = 0; row < curHeight_; ++row) {
-        for (int column = 0; column < curWidth_; ++column) {
-            const LetterVertex& cell = map.At(row, column);
-            if (cell.IsTaken() && HasAlternativeAt(cell)) return true;
-        }
-    }
-    return false;
-}
-
-// Right after word `word` is placed its cells are the walk's path, letter k
-// at position k. Every alternative path that involves one of them is already
-// final: the cells of placed words stay until the walk starts over, and
-// starting over is what the next attempt does anyway. On a walked map the
-// next letter of a word (and the previous one of its second and third
-// letters) always lies beside it, so the letters a cell offers come straight
-// from the word.
-bool BlockLayoutGenerator::WordMakesAlternativePath(int word) const {
-    for (int k = 0; k < vertexPathSize_; ++k) {
-        const LetterVertex& cell = *vertexPath_[k];
-        for (const LetterVertex* other : cell.OrderReachableVertex) {
-            if (!HoldsLetter(other) || other->belongIndex == word) continue;
-            if (Continues(word, k, other->letterCode)) return true;
-            if (Continues(other->belongIndex, other->wordIndex, cell.letterCode)) return true;
-        }
-    }
-    return false;
-}
-
-bool BlockLayoutGenerator::Continues(int word, int index, char32_t code) const {
-    const std::vector<char32_t>& codes = wordCodes_[word];
-    if (index + 1 < static_cast<int>(codes.size()) && codes[index + 1] == code) return true;
-    return (index == 1 || index == 2) && codes[index - 1] == code;
-}
-
-float BlockLayoutGenerator::CalWeight2(const LetterMap& map) const {
+// The evenness weight of a board whose taken cells `taken(row, column)` tells.
+template <class Taken>
+float BandWeight(int rows, int columns, Taken taken) {
     // A board narrower than its band count would give empty bands; use fewer.
-    const int rowBands = std::clamp(curHeight_ >= 9 ? 3 : 2, 1, std::max(curHeight_, 1));
-    const int columnBands = std::clamp(curWidth_ >= 9 ? 3 : 2, 1, std::max(curWidth_, 1));
-    const int h = std::max(curHeight_ / rowBands, 1);
-    const int w = std::max(curWidth_ / columnBands, 1);
+    const int rowBands = std::clamp(rows >= 9 ? 3 : 2, 1, std::max(rows, 1));
+    const int columnBands = std::clamp(columns >= 9 ? 3 : 2, 1, std::max(columns, 1));
+    const int h = std::max(rows / rowBands, 1);
+    const int w = std::max(columns / columnBands, 1);
     const float area = static_cast<float>(w * h);
 
     std::array<float, 9> densities{};
     int bands = 0;
     for (int c = 1; c <= columnBands; ++c) {
-        const int columnEnd = c == columnBands ? curWidth_ : c * w;
+        const int columnEnd = c == columnBands ? columns : c * w;
         for (int j = 1; j <= rowBands; ++j) {
-            const int rowEnd = j == rowBands ? curHeight_ : j * h;
-            int taken = 0;
+            const int rowEnd = j == rowBands ? rows : j * h;
+            int count = 0;
             for (int row = (j - 1) * h; row < rowEnd; ++row)
                 for (int column = (c - 1) * w; column < columnEnd; ++column)
-                    taken += map.At(row, column).IsTaken() ? 1 : 0;
-            densities[bands++] = static_cast<float>(taken) / area;
+                    count += taken(row, column) ? 1 : 0;
+            densities[bands++] = static_cast<float>(count) / area;
         }
     }
     float mean = 0.0f;
@@ -430,4 +102,434 @@ float BlockLayoutGenerator::CalWeight2(const LetterMap& map) const {
     for (int i = 0; i < bands; ++i)
         variance += (densities[i] - mean) * (densities[i] - mean);
     return variance / static_cast<float>(bands);
+}
+
+}  // namespace
+
+double BlockLayoutGenerator::SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double BlockLayoutGenerator::TickMilliseconds() {
+#if defined(CLOCK_MONOTONIC_COARSE)
+    timespec now{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+#endif
+    return SteadyMilliseconds();
+}
+
+BlockLayoutGenerator::BlockLayoutGenerator(Clock clock)
+    : clock_(clock ? std::move(clock) : Clock(&TickMilliseconds)) {}
+
+void BlockLayoutGenerator::StartLevel(const std::vector<std::string>& words,
+                                      const BoardSize& size) {
+    split_.resize(words.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        split_[i] = engine::Graphemes::Split(words[i]);
+    StartLevelLetters(split_, size);
+}
+
+void BlockLayoutGenerator::StartLevelLetters(const WordLetters& words, const BoardSize& size) {
+    letters_.Assign(words);
+    curHeight_ = size.curHeight;
+    curWidth_ = size.curWidth;
+    empty_.MakeEmpty(curHeight_, curWidth_);
+    grid_ = empty_;
+    int n = 0;
+    for (int row = 0; row < empty_.rows(); ++row)
+        for (int column = 0; column < empty_.columns(); ++column)
+            boardCells_[n++] = static_cast<int16_t>(LayoutGrid::Index(row, column));
+    const int bottom = std::max(empty_.rows() - 1, 0);
+    const int right = std::max(empty_.columns() - 1, 0);
+    corners_ = {LayoutGrid::Index(0, 0), LayoutGrid::Index(0, right), LayoutGrid::Index(bottom, 0),
+                LayoutGrid::Index(bottom, right)};
+    skipCheckoutOtherWord_ = false;
+    levelLayouts_.Clear();
+}
+
+LayoutStatus BlockLayoutGenerator::CheckLevel() const {
+    if (letters_.wordCount() < 2) return LayoutStatus::NoWords;
+    if (letters_.hasEmptyWord()) return LayoutStatus::EmptyWord;
+    if (curHeight_ < 1 || curHeight_ > LetterMap::kRows) return LayoutStatus::BoardTooSmall;
+    if (curWidth_ < 1 || curWidth_ > LetterMap::kColumns) return LayoutStatus::BoardTooSmall;
+    const int letters = letters_.letterCount();
+    if (!letters_.stored() || letters > curHeight_ * curWidth_) return LayoutStatus::BoardTooSmall;
+    if (letters < CornerCount(curHeight_, curWidth_)) return LayoutStatus::BoardTooSmall;
+    return LayoutStatus::Ok;
+}
+
+LayoutResult BlockLayoutGenerator::Calculation(const LayoutLimits& limits) {
+    const double start = clock_();
+    LayoutResult result;
+    levelLayouts_.Clear();
+    result.status = CheckLevel();
+    walkRestarts_ = std::max(limits.walkRestarts, 0);
+    const int wanted = std::clamp(limits.candidates, 1, LayoutCandidates::kMost);
+    random_ = engine::Random::GetState();
+    while (result.ok() && levelLayouts_.size() < wanted) {
+        if (!FindCandidate(limits, start, result)) break;
+        levelLayouts_.Add(Weight(grid_), grid_);
+    }
+    engine::Random::SetState(random_);
+    if (result.ok() && levelLayouts_.empty()) result.status = LayoutStatus::OutOfBudget;
+    result.candidates = levelLayouts_.size();
+    result.waived = skipCheckoutOtherWord_;
+    result.elapsedMs = clock_() - start;
+
+    if (!result.ok()) {
+        levelLayouts_.Clear();
+        engine::Log::Error("Letter board layout failed: " + std::string(ToString(result.status)) +
+                           " (" + std::to_string(letters_.wordCount()) + " words, " +
+                           std::to_string(letters_.letterCount()) + " letters, board " +
+                           std::to_string(curHeight_) + "x" + std::to_string(curWidth_) + ")");
+        return result;
+    }
+    if (levelLayouts_.size() < wanted)
+        engine::Log::Warning("Letter board layout: the budget ran out after " +
+                             std::to_string(levelLayouts_.size()) + " candidates (" +
+                             std::to_string(letters_.letterCount()) + " letters)");
+    GetProperlyLayout(LetterGraph::letterMap);
+    return result;
+}
+
+bool BlockLayoutGenerator::FindCandidate(const LayoutLimits& limits, double start,
+                                         LayoutResult& result) {
+    double elapsed = clock_() - start;
+    while (result.attempts < limits.maxAttempts && elapsed <= limits.giveUpMs) {
+        const bool walked = WalkAll(false);
+        ++result.attempts;
+        elapsed = clock_() - start;
+        if (elapsed > limits.waiveCheckMs) skipCheckoutOtherWord_ = true;
+        if (walked && AcceptWalked()) return true;
+    }
+    return false;
+}
+
+bool BlockLayoutGenerator::GetProperlyLayout(LetterMap& map) {
+    const LayoutGrid* lightest = levelLayouts_.Lightest();
+    if (lightest == nullptr) return false;
+    Store(*lightest, map);
+    return true;
+}
+
+void BlockLayoutGenerator::AddCandidate(float weight, const LetterMap& map) {
+    Load(map);
+    levelLayouts_.Add(weight, grid_);
+}
+
+// --- the walk ------------------------------------------------------------------
+
+bool BlockLayoutGenerator::CalLevelLayout2(LetterMap& map) {
+    Load(map);
+    // The free cells of the board as loaded, in row order.
+    freeCount_ = 0;
+    for (int i = 0; i < curHeight_ * curWidth_; ++i) {
+        Cell& cell = grid_[boardCells_[i]];
+        if (cell.kind == Kind::Taken) continue;
+        cell.slot = static_cast<uint8_t>(freeCount_);
+        freeCells_[freeCount_++] = boardCells_[i];
+    }
+    random_ = engine::Random::GetState();
+    const bool walked = WalkAll(true);
+    engine::Random::SetState(random_);
+    Store(map);
+    return walked;
+}
+
+void BlockLayoutGenerator::ClearWalk() {
+    // Only the rows of the board (and the wall above and below) ever change.
+    const auto& blank = empty_.cells();
+    std::copy_n(blank.begin(), (empty_.rows() + 2) * LayoutGrid::kStride, grid_.cells().begin());
+    freeCells_ = boardCells_;
+    freeCount_ = empty_.rows() * empty_.columns();
+}
+
+bool BlockLayoutGenerator::WalkAll(bool keepBoard) {
+    const int words = letters_.wordCount();
+    if (!keepBoard) ClearWalk();
+    int failures = 0;
+    int restarts = 0;
+    int word = 0;
+    while (word < words) {
+        if (WalkWord(word)) {
+            if (!SettleWord(word)) return false;
+            ++word;
+            continue;
+        }
+        if (++failures < kFailuresBeforeRestart) continue;
+        if (++restarts > walkRestarts_) return false;
+        ClearWalk();
+        failures = 0;
+        word = 0;
+    }
+    return true;
+}
+
+// One word attempt: from a random free start cell, letter by letter onto
+// free neighbours, stepping back when a cell has no direction left. The
+// random state and the lengths of the path and of the free list live in
+// locals for the length of the attempt.
+bool BlockLayoutGenerator::WalkWord(int word) {
+    const int length = letters_.Length(word);
+    if (length == 0) return false;
+    const int first = letters_.Start(word);
+    Cell* cells = grid_.cells().data();
+    int* path = vertexPath_.data();
+    int16_t* free = freeCells_.data();
+    uint8_t* offers = offersOnPath_.data();
+    engine::RandomState random = random_;
+    int freeCount = freeCount_;
+    int pathSize = 0;
+    int offering = 0;  // cells of the path beside another word's cell that offers a second path
+
+    const auto take = [&](int cell, int k) {
+        Cell& c = cells[cell];
+        const int16_t last = free[--freeCount];
+        free[c.slot] = last;
+        cells[last].slot = c.slot;
+        c.kind = Kind::Taken;
+        c.owner = static_cast<uint8_t>(word);
+        c.pos = static_cast<uint8_t>(first + k);
+        // Free cells and walls have no position, cells of this word no
+        // conflict: only other words' cells can count.
+        const LevelLetters::PositionSet& conflicts = letters_.ConflictsOf(c.pos);
+        const Cell* at = &c;
+        const unsigned offer = LevelLetters::Has(conflicts, at[-1].pos) |
+                               LevelLetters::Has(conflicts, at[1].pos) |
+                               LevelLetters::Has(conflicts, at[-LayoutGrid::kStride].pos) |
+                               LevelLetters::Has(conflicts, at[LayoutGrid::kStride].pos);
+        offers[pathSize] = static_cast<uint8_t>(offer);
+        offering += static_cast<int>(offer);
+        path[pathSize++] = cell;
+    };
+    // Gives a cell back; the directions taken out of it stay.
+    const auto give = [&](int cell) {
+        Cell& c = cells[cell];
+        c.kind = Kind::Free;
+        c.owner = c.pos = LayoutGrid::kNone;
+        c.slot = static_cast<uint8_t>(freeCount);
+        free[freeCount++] = static_cast<int16_t>(cell);
+    };
+    const auto pop = [&] {
+        --pathSize;
+        offering -= offers[pathSize];
+        return path[pathSize];
+    };
+    const auto finish = [&](bool placed) {
+        if (!placed) {
+            while (pathSize > 0)
+                give(pop());
+        }
+        random_ = random;
+        freeCount_ = freeCount;
+        vertexPathSize_ = pathSize;
+        offersSecondPath_ = offering != 0;
+        return placed;
+    };
+
+    // One draw for the first direction and a uniform pick among the free
+    // cells (the same as drawing a row and a column until the cell is free).
+    if (freeCount == 0) return finish(false);
+    const int start = random.Range(0, LetterVertex::kDirections * freeCount);
+    int direction = start % LetterVertex::kDirections;
+    int current = free[start / LetterVertex::kDirections];
+
+    int k = 0;
+    for (int step = 0; step < kStepsPerWordAttempt; ++step) {
+        if (k == length - 1) {
+            take(current, k);
+            return finish(true);
+        }
+        Cell* at = cells + current;
+        bool anyFree = false;
+        const unsigned open = OpenNeighbours(at, anyFree);
+        const int next = ChooseDirection(anyFree, open, at->directions, direction, random);
+        if (next != -1) {
+            take(current, k);
+            current += LayoutGrid::kStep[next];
+            direction = next;
+            ++k;
+            continue;
+        }
+        if (pathSize > 0) {
+            current = pop();
+            give(current);
+            direction = random.Range(0, LetterVertex::kDirections);
+        }
+        if (--k < 0) return finish(false);
+    }
+    return finish(false);
+}
+
+// Right after a word is placed its cells are the walk's path, and they stay
+// until the walk starts over (which is what the next attempt does anyway), as
+// do the cells of the words before it. So a second path through one of its
+// neighbours, or a free corner shut in, already decides that the layout
+// cannot pass. The neighbours were looked at as each letter was placed: on
+// a walked board the next letter of a word (and the previous one of its
+// second and third letters) always lies beside it, so what a cell offers
+// comes straight from the word and its position.
+bool BlockLayoutGenerator::SettleWord(int word) {
+    if (!skipCheckoutOtherWord_ && offersSecondPath_) return false;
+    return !CornerLeftOut(word + 1);
+}
+
+// A word is laid inside one region of free cells, and regions only shrink as
+// words are laid. A free corner shut in by taken cells can then only hold a
+// one-letter word; without one still to come it stays free until the walk
+// starts over, and the acceptance test would reject the layout, so the
+// attempt can end here.
+bool BlockLayoutGenerator::CornerLeftOut(int nextWord) const {
+    if (letters_.ShortestFrom(nextWord) <= 1) return false;
+    const Cell* cells = grid_.cells().data();
+    const auto shutIn = [cells](int corner) {
+        const Cell* c = cells + corner;
+        const auto taken = [c](int step) { return unsigned{c[step].kind != Kind::Free}; };
+        return unsigned{c->kind == Kind::Free} & taken(-1) & taken(1) &
+               taken(-LayoutGrid::kStride) & taken(LayoutGrid::kStride);
+    };
+    return (shutIn(corners_[0]) | shutIn(corners_[1]) | shutIn(corners_[2]) |
+            shutIn(corners_[3])) != 0;
+}
+
+// --- acceptance ------------------------------------------------------------------
+
+// The four corners taken; then the first and the last column hold a taken
+// cell too.
+bool BlockLayoutGenerator::CornersTaken() const {
+    if (curHeight_ < 1 || curWidth_ < 1) return false;
+    for (const int corner : corners_)
+        if (grid_[corner].kind != Kind::Taken) return false;
+    return true;
+}
+
+bool BlockLayoutGenerator::AllWordsTouched() const {
+    int count = 0;
+    for (uint64_t bits : touched_)
+        count += std::popcount(bits);
+    return letters_.wordCount() > 0 && count >= letters_.wordCount();
+}
+
+bool BlockLayoutGenerator::AcceptWalked() {
+    return CornersTaken() && ScanBoard(false) && AllWordsTouched();
+}
+
+bool BlockLayoutGenerator::ScanBoard(bool paths) {
+    touched_.fill(0);
+    const Cell* cells = grid_.cells().data();
+    const int words = letters_.wordCount();
+    for (int i = 0; i < curHeight_ * curWidth_; ++i) {
+        const int index = boardCells_[i];
+        const Cell& cell = cells[index];
+        if (cell.kind != Kind::Taken) continue;
+        for (int step : LayoutGrid::kStep) {
+            const Cell& other = cells[index + step];
+            if (other.kind != Kind::Taken || other.owner == cell.owner) continue;
+            if (cell.owner < words) Touch(cell.owner);
+            if (paths && Conflict(cell, other)) return false;
+        }
+    }
+    return true;
+}
+
+// Whether two cells of different words offer each other's word a second path.
+bool BlockLayoutGenerator::Conflict(const Cell& a, const Cell& b) const {
+    return LevelLetters::Has(letters_.ConflictsOf(a.pos), b.pos);
+}
+
+bool BlockLayoutGenerator::AcceptBoard() {
+    if (!CornersTaken()) return false;
+    if (!ScanBoard(false) || !AllWordsTouched()) return false;
+    return skipCheckoutOtherWord_ || ScanBoard(true);
+}
+
+bool BlockLayoutGenerator::CheckoutLayout(const LetterMap& map) {
+    Load(map);
+    return AcceptBoard();
+}
+
+bool BlockLayoutGenerator::CheckoutSingle(const LetterMap& map) {
+    Load(map);
+    ScanBoard(false);
+    return AllWordsTouched();
+}
+
+float BlockLayoutGenerator::Weight(const LayoutGrid& grid) const {
+    return BandWeight(curHeight_, curWidth_, [&grid](int row, int column) {
+        return grid[LayoutGrid::Index(row, column)].kind == Kind::Taken;
+    });
+}
+
+float BlockLayoutGenerator::CalWeight2(const LetterMap& map) const {
+    return BandWeight(curHeight_, curWidth_,
+                      [&map](int row, int column) { return map.At(row, column).IsTaken(); });
+}
+
+int BlockLayoutGenerator::GetNextVertex2(LetterVertex& cell, int direction) {
+    bool anyFree = false;
+    unsigned open = 0;
+    for (int d = 0; d < LetterVertex::kDirections; ++d) {
+        const LetterVertex* v = cell.Neighbour(d);
+        if (v == nullptr || !v->isRechable) continue;
+        anyFree = true;
+        if (v->heightIndex < curHeight_ && v->widthIndex < curWidth_) open |= 1u << d;
+    }
+    DirectionSet set = ToSet(cell.containDiretions);
+    random_ = engine::Random::GetState();
+    const int b = ChooseDirection(anyFree, open, set, direction, random_);
+    engine::Random::SetState(random_);
+    cell.containDiretions = ToList(set);
+    return b;
+}
+
+// --- graphs in and out -------------------------------------------------------------
+
+void BlockLayoutGenerator::Load(const LetterMap& map) {
+    grid_ = empty_;
+    for (int row = 0; row < curHeight_; ++row) {
+        for (int column = 0; column < curWidth_; ++column) {
+            const LetterVertex& vertex = map.At(row, column);
+            Cell& cell = grid_[LayoutGrid::Index(row, column)];
+            cell.directions = ToSet(vertex.containDiretions);
+            if (!vertex.IsTaken()) continue;
+            cell.kind = Kind::Taken;
+            const int pos = letters_.PositionOf(vertex.belongIndex, vertex.wordIndex);
+            cell.owner = vertex.belongIndex >= 0 && vertex.belongIndex < LayoutGrid::kNone
+                             ? static_cast<uint8_t>(vertex.belongIndex)
+                             : LayoutGrid::kNone;
+            cell.pos = static_cast<uint8_t>(pos);
+        }
+    }
+}
+
+void BlockLayoutGenerator::Store(LetterMap& map) const {
+    for (int row = 0; row < curHeight_; ++row) {
+        for (int column = 0; column < curWidth_; ++column) {
+            LetterVertex& vertex = map.At(row, column);
+            const Cell& cell = grid_[LayoutGrid::Index(row, column)];
+            vertex.containDiretions = ToList(cell.directions);
+            if (cell.kind != Kind::Taken) {
+                vertex.Free();
+            } else if (cell.pos != LayoutGrid::kNone) {
+                vertex.Take(letters_.Text(cell.pos), letters_.Code(cell.pos), cell.owner,
+                            letters_.IndexInWord(cell.pos));
+            }
+        }
+    }
+}
+
+void BlockLayoutGenerator::Store(const LayoutGrid& grid, LetterMap& map) const {
+    LetterGraph::Rebuild(map);
+    for (int row = 0; row < curHeight_; ++row) {
+        for (int column = 0; column < curWidth_; ++column) {
+            const Cell& cell = grid[LayoutGrid::Index(row, column)];
+            LetterVertex& vertex = map.At(row, column);
+            vertex.containDiretions = ToList(cell.directions);
+            if (cell.kind == Kind::Taken && cell.pos != LayoutGrid::kNone)
+                vertex.Take(letters_.Text(cell.pos), letters_.Code(cell.pos), cell.owner,
+                            letters_.IndexInWord(cell.pos));
+        }
+    }
 }

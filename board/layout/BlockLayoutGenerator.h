@@ -14,41 +14,61 @@
 // letterMap as it was; nothing throws and every generation ends within its
 // attempt and time budgets.
 //
-// Random numbers come from engine::Random; the clock is injected so that a
-// test can fix both. One walk-and-check attempt touches no heap memory: the
-// path, the graph and the scratch of the checks live in fixed storage.
+// The generator works on its own compact board (LayoutGrid) and writes only
+// the chosen layout into a LetterMap. The operations that take a LetterMap
+// copy it into that board and back, for callers that hold a graph.
+//
+// Random numbers come from engine::Random (drawn inline from a copy of its
+// state, which is put back, so the shared sequence goes on as if each draw
+// had been made through it); the clock is injected so that a test can fix
+// both. Once the level is taken (StartLevel), a generation touches no heap
+// memory: the letters, the boards, the candidates and the scratch of the
+// checks live in fixed storage.
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "board/layout/BoardSize.h"
+#include "board/layout/LayoutCandidates.h"
+#include "board/layout/LayoutGrid.h"
 #include "board/layout/LayoutLimits.h"
 #include "board/layout/LayoutResult.h"
 #include "board/layout/LetterMap.h"
+#include "board/layout/LevelLetters.h"
+#include "platform/engine/Random.h"
 #include "state/data/WordLevel.h"
 
 class BlockLayoutGenerator {
   public:
+    using WordLetters = LevelLetters::WordLetters;
     // Milliseconds from any fixed origin; must not go backwards.
     using Clock = std::function<double()>;
     // A word attempt restarts the whole walk after this many failures.
     static constexpr int kFailuresBeforeRestart = 11;
 
+    // A precise monotonic clock.
     static double SteadyMilliseconds();
+    // The default stopwatch: a monotonic clock at the system tick (a few
+    // milliseconds). It is read after every attempt, where a precise reading
+    // would cost a tenth of the attempt, and the limits it keeps are hundreds
+    // of milliseconds.
+    static double TickMilliseconds();
 
-    explicit BlockLayoutGenerator(Clock clock = &SteadyMilliseconds);
+    explicit BlockLayoutGenerator(Clock clock = &TickMilliseconds);
 
-    // The level's words (in level order; a word's index is its belongIndex)
-    // and the board in use. Clears SkipCheckoutOtherWord.
-    void StartLevel(std::vector<std::string> words, const BoardSize& size);
+    // The level's words (in level order; a word's index is its belongIndex),
+    // each already split into its letters, and the board in use. Clears
+    // SkipCheckoutOtherWord. Touches no heap memory.
+    void StartLevelLetters(const WordLetters& words, const BoardSize& size);
+    // The same with whole words, split into letters (grapheme clusters) here.
+    void StartLevel(const std::vector<std::string>& words, const BoardSize& size);
     void StartLevel(const WordLevel& level, const BoardSize& size) {
         StartLevel(level.puzzleItems, size);
     }
 
-    // Five acceptable layouts (limits.candidates), the lightest into
-    // LetterGraph::letterMap.
+    // Five acceptable layouts (limits.candidates, at most
+    // LayoutCandidates::kMost), the lightest into LetterGraph::letterMap.
     LayoutResult Calculation(const LayoutLimits& limits = LayoutLimits::LevelStart());
 
     // Walks all words onto the cleared map, in level order. False (the map
@@ -67,69 +87,81 @@ class BlockLayoutGenerator {
     bool CheckoutSingle(const LetterMap& map);
     // The evenness of the taken cells over the board's bands; lower is more even.
     float CalWeight2(const LetterMap& map) const;
-    // The candidate with the smallest weight; nullptr when there is none.
-    const LetterMap* GetProperlyLayout() const;
+    // Writes the candidate with the smallest weight into `map` (a fresh
+    // graph holding that layout); false, leaving `map` alone, when there is none.
+    bool GetProperlyLayout(LetterMap& map);
     // Stores a candidate under its weight; a weight already used is raised by
     // 1.0 until it is free, so an earlier candidate wins a tie.
     void AddCandidate(float weight, const LetterMap& map);
 
-    const std::vector<std::string>& levelWords() const { return levelWords_; }
     int curHeight() const { return curHeight_; }
     int curWidth() const { return curWidth_; }
-    int letterCount() const { return letterCount_; }
-    const std::map<float, LetterMap>& levelLayouts() const { return levelLayouts_; }
+    int letterCount() const { return letters_.letterCount(); }
+    const LayoutCandidates& levelLayouts() const { return levelLayouts_; }
     bool SkipCheckoutOtherWord() const { return skipCheckoutOtherWord_; }
     void SetSkipCheckoutOtherWord(bool skip) { skipCheckoutOtherWord_ = skip; }
 
   private:
     // Longest search of one word attempt, in walk steps; past it the attempt fails.
     static constexpr int kStepsPerWordAttempt = 20000;
-    // Row-and-column draws for a free start cell before picking among the free cells.
-    static constexpr int kStartCellDraws = 4;
 
     LayoutStatus CheckLevel() const;
     bool FindCandidate(const LayoutLimits& limits, double start, LayoutResult& result);
-    // CalLevelLayout2 on a map with `taken` cells of the board already taken.
-    bool WalkAll(LetterMap& map, int taken);
-    bool WalkWord(LetterMap& map, int word);
-    LetterVertex* DrawStartCell(LetterMap& map);
-    int CountTaken(const LetterMap& map) const;
-    void Place(LetterVertex& cell, int word, int index);
-    void UndoPath();
-    bool InBoard(const LetterVertex* cell) const;
-    bool IsOpen(const LetterVertex* cell) const;
-    // Empties the cells of the board in use; a walk never changes the others.
-    void ClearBoard(LetterMap& map) const;
-    bool CornerLeftOut(const LetterMap& map, int nextWord) const;
-    void FillLetters(LetterMap& map) const;
-    bool HasAlternativePath(const LetterMap& map) const;
-    bool WordMakesAlternativePath(int word) const;
-    // True when letter `index` of the word is followed by `code`, or (for a
-    // second or third letter) preceded by it.
-    bool Continues(int word, int index, char32_t code) const;
-    // True when a neighbour of the cell from the same word, holding the
-    // word's next letter (or, for a second or third letter, the previous
-    // one), carries `letter`.
-    static bool OffersOwnLetter(const LetterVertex& cell, char32_t letter);
-    // True when another word's neighbour of the cell carries a letter that
-    // the cell's own word continues with.
-    static bool HasAlternativeAt(const LetterVertex& cell);
+    // The walk on the working board: cleared first, or as it is (its free
+    // cells listed) with `keepBoard`.
+    bool WalkAll(bool keepBoard);
+    // An empty board and all its cells free.
+    void ClearWalk();
+    bool WalkWord(int word);
+    // Whether the layout can still pass once a word is placed.
+    bool SettleWord(int word);
+    bool CornerLeftOut(int nextWord) const;
+    // The acceptance test of a board walked from empty: the second-path
+    // check was made as each word was placed.
+    bool AcceptWalked();
+    bool CornersTaken() const;
+    bool AllWordsTouched() const;
+    // The acceptance test of any board, cell by cell.
+    bool AcceptBoard();
+    // Marks the words that touch another one; with `paths`, false as soon as
+    // a word's neighbour offers it a second path.
+    bool ScanBoard(bool paths);
+    bool Conflict(const LayoutGrid::Cell& a, const LayoutGrid::Cell& b) const;
+    void Touch(int word) { touched_[word >> 6] |= uint64_t{1} << (word & 63); }
+    float Weight(const LayoutGrid& grid) const;
+
+    // Copies a graph's board cells into the working board, and back.
+    void Load(const LetterMap& map);
+    void Store(LetterMap& map) const;
+    void Store(const LayoutGrid& grid, LetterMap& map) const;
 
     Clock clock_;
-    std::vector<std::string> levelWords_;
-    std::vector<std::vector<std::string>> wordLetters_;  // each word split into letters
-    std::vector<std::vector<char32_t>> wordCodes_;       // the same letters as numbers (Graphemes::Code)
-    std::vector<unsigned char> touched_;                 // scratch of CheckoutSingle
-    std::vector<int> shortestFrom_;  // the shortest word length from each word on
-    int letterCount_ = 0;
+    LevelLetters letters_;
+    WordLetters split_;  // scratch of StartLevel(words)
     int curHeight_ = 0;
     int curWidth_ = 0;
     bool skipCheckoutOtherWord_ = false;
     int walkRestarts_ = LayoutLimits{}.walkRestarts;
+    engine::RandomState random_;
 
-    std::array<LetterVertex*, LetterMap::kCells> vertexPath_{};
+    LayoutGrid empty_;  // the board in use, all free
+    LayoutGrid grid_;   // the board being walked
+    // The board's cells in row order, and its four corners, as grid indices.
+    std::array<int16_t, LetterMap::kCells> boardCells_{};
+    std::array<int, 4> corners_{};
+    std::array<int, LetterMap::kCells> vertexPath_{};
     int vertexPathSize_ = 0;
-    int takenCells_ = 0;  // taken cells of the board being walked
-    LetterMap candidate_;
-    std::map<float, LetterMap> levelLayouts_;
+    // For each cell of the path, whether it lies beside another word's cell
+    // that offers one of the two a second path; and whether any cell of the
+    // word just placed does.
+    std::array<uint8_t, LetterMap::kCells> offersOnPath_{};
+    bool offersSecondPath_ = false;
+    // The free cells of the board being walked, in no order (a cell's slot
+    // is its place here), so that a start cell is one draw.
+    std::array<int16_t, LetterMap::kCells> freeCells_{};
+    int freeCount_ = 0;
+    // The words found to touch another word (ScanBoard), one bit for each
+    // word index that a cell can hold.
+    std::array<uint64_t, 4> touched_{};
+    LayoutCandidates levelLayouts_;
 };

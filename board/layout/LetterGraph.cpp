@@ -1,5 +1,6 @@
 #include "board/layout/LetterGraph.h"
 
+#include "platform/engine/Random.h"
 #include "platform/engine/ResetRegistry.h"
 
 LetterMap LetterGraph::letterMap;
@@ -13,9 +14,17 @@ const bool registered = engine::ResetRegistry::Add("LetterGraph::letterMap",
 
 LetterMap LetterGraph::GetLetterMap() {
     LetterMap map;
-    for (LetterVertex& cell : map.cells())
-        cell.Init(map);
+    Rebuild(map);
     return map;
+}
+
+void LetterGraph::Rebuild(LetterMap& map) {
+    for (LetterVertex& cell : map.cells())
+        cell.Revert();
+    engine::RandomState random = engine::Random::GetState();
+    for (LetterVertex& cell : map.cells())
+        cell.Init(map, random);
+    engine::Random::SetState(random);
 }
 
 void LetterGraph::Init() {

@@ -11,6 +11,9 @@ class LetterGraph {
     // A fresh graph: all cells row by row, then each cell's neighbour lists
     // (drawn in random order), row by row.
     static LetterMap GetLetterMap();
+    // Makes `map` a fresh graph in place, as GetLetterMap would (every cell
+    // emptied, block links cleared, neighbour orders drawn anew).
+    static void Rebuild(LetterMap& map);
     // letterMap = GetLetterMap(); the board controller calls it before its first frame.
     static void Init();
     // Empties every cell of the map.

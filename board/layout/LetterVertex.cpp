@@ -16,6 +16,12 @@ LetterVertex::LetterVertex(int row, int column) : heightIndex(row), widthIndex(c
 }
 
 void LetterVertex::Init(LetterMap& map) {
+    engine::RandomState random = engine::Random::GetState();
+    Init(map, random);
+    engine::Random::SetState(random);
+}
+
+void LetterVertex::Init(LetterMap& map, engine::RandomState& random) {
     reachableVertex.clear();
     connectedVertex.clear();
     for (int direction = 0; direction < kDirections; ++direction) {
@@ -27,7 +33,7 @@ void LetterVertex::Init(LetterMap& map) {
     }
     RevertDiretionList();
     while (!reachableVertex.empty()) {
-        const int pick = engine::Random::Range(0, static_cast<int>(reachableVertex.size()));
+        const int pick = random.Range(0, static_cast<int>(reachableVertex.size()));
         connectedVertex.push_back(reachableVertex[pick]);
         reachableVertex.RemoveAt(pick);
     }
@@ -37,6 +43,14 @@ void LetterVertex::Init(LetterMap& map) {
 void LetterVertex::Take(std::string_view text, int wordBelong, int wordIndexInWord) {
     letter.assign(text);
     letterCode = engine::Graphemes::Code(text);
+    isRechable = false;
+    belongIndex = wordBelong;
+    wordIndex = wordIndexInWord;
+}
+
+void LetterVertex::Take(std::string_view text, char32_t code, int wordBelong, int wordIndexInWord) {
+    letter.assign(text);
+    letterCode = code;
     isRechable = false;
     belongIndex = wordBelong;
     wordIndex = wordIndexInWord;

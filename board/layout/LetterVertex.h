@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "board/layout/FixedList.h"
+#include "platform/engine/Random.h"
 
 class LetterMap;
 class WordBlocksLetter;
@@ -51,6 +52,8 @@ class LetterVertex {
     // Builds the neighbour lists from the whole map: OrderReachableVertex by
     // direction, reachableVertex and connectedVertex in one random order.
     void Init(LetterMap& map);
+    // The same, drawing the order from `random` (a copy of the shared state).
+    void Init(LetterMap& map, engine::RandomState& random);
     // Empties the cell; the neighbour lists stay.
     void Revert() {
         myWordBlockLetter = nullptr;
@@ -63,6 +66,9 @@ class LetterVertex {
     // Puts letter `wordIndexInWord` of word `wordBelong` into the cell
     // (letterCode follows the text). Fill cells through it.
     void Take(std::string_view text, int wordBelong, int wordIndexInWord);
+    // The same with the letter's number already known (it must be
+    // engine::Graphemes::Code of the text).
+    void Take(std::string_view text, char32_t code, int wordBelong, int wordIndexInWord);
     // Gives the cell back during a walk (letter and owner cleared; the
     // directions already taken out of it are kept).
     void Free() {

@@ -3,23 +3,15 @@
 namespace engine {
 namespace {
 
-// xoshiro128** state, seeded through splitmix32.
-struct State {
-    uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x12345678u};
-};
-
-State& Gen() {
-    static State state;
+RandomState& Gen() {
+    static RandomState state;
     return state;
-}
-
-uint32_t Rotl(uint32_t x, int k) {
-    return (x << k) | (x >> (32 - k));
 }
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
+    // Seeded through splitmix32.
     uint32_t z = seed;
     for (auto& word : Gen().s) {
         z += 0x9E3779B9u;
@@ -32,16 +24,7 @@ void Random::InitState(uint32_t seed) {
 }
 
 uint32_t Random::NextUInt() {
-    auto& s = Gen().s;
-    const uint32_t result = Rotl(s[1] * 5, 7) * 9;
-    const uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 11);
-    return result;
+    return Gen().NextUInt();
 }
 
 float Random::value() {
@@ -49,15 +32,19 @@ float Random::value() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // Multiply-shift keeps the draw unbiased enough for game use and never divides.
-    const uint64_t r = (static_cast<uint64_t>(NextUInt()) * span) >> 32;
-    return static_cast<int>(minInclusive + static_cast<int64_t>(r));
+    return Gen().Range(minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+RandomState Random::GetState() {
+    return Gen();
+}
+
+void Random::SetState(const RandomState& state) {
+    Gen() = state;
 }
 
 }  // namespace engine

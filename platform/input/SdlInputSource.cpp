@@ -16,4 +16,8 @@ void SdlInputSource::Poll(std::vector<InputEvent>& events) {
         translator_.Translate(event, events);
 }
 
+bool SdlInputSource::WaitForEvent(int milliseconds) {
+    return SDL_WaitEventTimeout(nullptr, milliseconds < 0 ? 0 : milliseconds) == 1;
+}
+
 }  // namespace engine

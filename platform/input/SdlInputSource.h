@@ -13,6 +13,9 @@ class SdlInputSource : public IInputSource {
     explicit SdlInputSource(SDL_Window* window);
 
     void Poll(std::vector<InputEvent>& events) override;
+    // Sleeps until an event is waiting in SDL's queue (it stays there for
+    // the next Poll) or `milliseconds` have passed; true when one is waiting.
+    static bool WaitForEvent(int milliseconds);
 
   private:
     SDL_Window* window_;

@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/Log.h"
@@ -42,9 +43,15 @@ void MeshRenderer::Begin(int width, int height, Color clear) {
         Log::Warning("Renderer: frame " + std::to_string(width) + " x " + std::to_string(height) +
                      " is too large; limited to " + std::to_string(kMaxFrameSide));
     }
-    BeginFrame(Mathf::Clamp(width, 1, kMaxFrameSide), Mathf::Clamp(height, 1, kMaxFrameSide),
-               clear);
-    ApplyClip(std::nullopt);
+    width = Mathf::Clamp(width, 1, kMaxFrameSide);
+    height = Mathf::Clamp(height, 1, kMaxFrameSide);
+    recording_ = skipUnchanged_;
+    if (recording_) {
+        frame_.Clear(width, height, clear);
+    } else {
+        BeginFrame(width, height, clear);
+    }
+    SetClip(std::nullopt);
 }
 
 void MeshRenderer::End() {
@@ -55,10 +62,78 @@ void MeshRenderer::End() {
     if (!clips_.empty()) {
         Log::Warning("Renderer: " + std::to_string(clips_.size()) + " clip rect(s) left pushed");
         clips_.clear();
-        ApplyClip(std::nullopt);
+        SetClip(std::nullopt);
+    }
+    inFrame_ = false;
+    if (!recording_) {
+        EndFrame();
+        lastPresented_ = true;
+        return;
+    }
+    recording_ = false;
+    if (ContentsLost()) redraw_ = true;
+    lastPresented_ = redraw_ || !frame_.SameAs(presented_);
+    if (!lastPresented_) return;
+    redraw_ = false;
+    Replay(frame_);
+    std::swap(frame_, presented_);
+}
+
+void MeshRenderer::Recording::Clear(int w, int h, Color c) {
+    width = w;
+    height = h;
+    clear = c;
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+}
+
+// Byte for byte: any difference, even one that would draw the same pixels
+// (-0 against 0), counts as a change, so a change is never missed.
+bool MeshRenderer::Recording::SameAs(const Recording& other) const {
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    if (width != other.width || height != other.height) return false;
+    if (std::memcmp(&clear, &other.clear, sizeof clear) != 0) return false;
+    if (commands.size() != other.commands.size()) return false;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Command& a = commands[i];
+        const Command& b = other.commands[i];
+        if (a.clipChange != b.clipChange || a.clip != b.clip || !(a.texture == b.texture) ||
+            a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+            a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+            return false;
+    }
+    return sameBytes(vertices, other.vertices) && sameBytes(indices, other.indices);
+}
+
+void MeshRenderer::Replay(const Recording& frame) {
+    BeginFrame(frame.width, frame.height, frame.clear);
+    for (const Command& command : frame.commands) {
+        if (command.clipChange) {
+            ApplyClip(command.clip);
+            continue;
+        }
+        const auto vertices = frame.vertices.begin() + command.firstVertex;
+        const auto indices = frame.indices.begin() + command.firstIndex;
+        replay_.vertices.assign(vertices, vertices + command.vertexCount);
+        replay_.indices.assign(indices, indices + command.indexCount);
+        DrawMesh(replay_, command.texture);
     }
     EndFrame();
-    inFrame_ = false;
+}
+
+void MeshRenderer::SetClip(const std::optional<PixelRect>& rect) {
+    if (!recording_) {
+        ApplyClip(rect);
+        return;
+    }
+    Command command;
+    command.clipChange = true;
+    command.clip = rect;
+    frame_.commands.push_back(command);
 }
 
 bool MeshRenderer::Drawing(const char* command) {
@@ -76,7 +151,19 @@ void MeshRenderer::Submit(const Mesh& mesh, TextureHandle texture) {
         if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
     }
     if (!clips_.empty() && clips_.back().Empty()) return;
-    DrawMesh(mesh, texture);
+    if (!recording_) {
+        DrawMesh(mesh, texture);
+        return;
+    }
+    Command command;
+    command.texture = texture;
+    command.firstVertex = static_cast<uint32_t>(frame_.vertices.size());
+    command.vertexCount = static_cast<uint32_t>(mesh.vertices.size());
+    command.firstIndex = static_cast<uint32_t>(frame_.indices.size());
+    command.indexCount = static_cast<uint32_t>(mesh.indices.size());
+    frame_.vertices.insert(frame_.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    frame_.indices.insert(frame_.indices.end(), mesh.indices.begin(), mesh.indices.end());
+    frame_.commands.push_back(command);
 }
 
 void MeshRenderer::DrawSolidQuad(const Quad& quad, Color color) {
@@ -150,7 +237,7 @@ void MeshRenderer::DrawPolyline(std::span<const Vector2> points, float width, Co
 void MeshRenderer::PushClipRect(const PixelRect& rect) {
     if (!Drawing("PushClipRect")) return;
     clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect));
-    ApplyClip(clips_.back());
+    SetClip(clips_.back());
 }
 
 void MeshRenderer::PopClipRect() {
@@ -160,7 +247,7 @@ void MeshRenderer::PopClipRect() {
         return;
     }
     clips_.pop_back();
-    ApplyClip(clips_.empty() ? std::nullopt : std::optional<PixelRect>(clips_.back()));
+    SetClip(clips_.empty() ? std::nullopt : std::optional<PixelRect>(clips_.back()));
 }
 
 TextureHandle MeshRenderer::CreateTexture(Image pixels) {

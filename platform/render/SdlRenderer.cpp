@@ -52,9 +52,33 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(FontLibrary& fonts,
 }
 
 SdlRenderer::SdlRenderer(FontLibrary& fonts, SDL_Window* window, SDL_Renderer* renderer)
-    : MeshRenderer(fonts), window_(window), renderer_(renderer) {}
+    : MeshRenderer(fonts), window_(window), renderer_(renderer) {
+    SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
+}
+
+int SdlRenderer::WatchEvents(void* self, SDL_Event* event) {
+    auto* renderer = static_cast<SdlRenderer*>(self);
+    bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+                lost = true;
+                break;
+            default:
+                break;
+        }
+    }
+    if (lost) renderer->contentsLost_ = true;
+    return 0;
+}
 
 SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::WatchEvents, this);
     for (auto& [id, texture] : uploaded_)
         SDL_DestroyTexture(texture);
     uploaded_.clear();
@@ -90,6 +114,10 @@ std::optional<Image> SdlRenderer::ReadPixels() const {
         return std::nullopt;
     }
     return image;
+}
+
+bool SdlRenderer::ContentsLost() {
+    return contentsLost_.exchange(false);
 }
 
 void SdlRenderer::BeginFrame(int width, int height, Color clear) {

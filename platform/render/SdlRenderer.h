@@ -1,7 +1,10 @@
 #pragma once
 // Draws into an SDL2 window through SDL_Renderer; every mesh goes through
 // SDL_RenderGeometry. Window events are handled elsewhere: the window is
-// exposed for that. Textures are uploaded on first use.
+// exposed for that. Textures are uploaded on first use. With unchanged
+// frames skipped (MeshRenderer), a window shown again, resized or with its
+// contents lost gets its next frame drawn in full.
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace engine {
 
@@ -44,13 +48,18 @@ class SdlRenderer final : public MeshRenderer {
     void DrawMesh(const Mesh& mesh, TextureHandle texture) override;
     void ApplyClip(const std::optional<PixelRect>& rect) override;
     void OnTextureReleased(TextureHandle texture) override;
+    bool ContentsLost() override;
 
   private:
     SdlRenderer(FontLibrary& fonts, SDL_Window* window, SDL_Renderer* renderer);
+    // Asks for a full redraw when the window shows again, changes size or
+    // loses its contents (SDL calls it for every event it queues).
+    static int WatchEvents(void* self, SDL_Event* event);
     SDL_Texture* Upload(TextureHandle texture);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::atomic<bool> contentsLost_{false};
     std::unordered_map<uint32_t, SDL_Texture*> uploaded_;
 };
 

@@ -34,4 +34,7 @@ class LevelData : public SingleInstance<LevelData> {
 
     // The levels of a level text, skipping (and logging) malformed lines.
     static std::vector<WordLevel> ParseLevels(std::string_view text);
+    // The levels of the packed level file at a resource path; empty (with a
+    // logged error) when it cannot be read.
+    static std::vector<WordLevel> LoadLevels(const std::string& path);
 };

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform/text/Utf8.h"
 
@@ -38,20 +40,37 @@ std::string ToLatin1(std::string_view text) {
     return out;
 }
 
-// Inflates the gzip members in data; false when a member is damaged or
+// The unpacked size that the last gzip member's trailer states (modulo
+// 2^32), as a first guess of the room the text needs; never more than
+// deflate can expand the bytes to (about 1032 to 1).
+size_t SizeHint(const uint8_t* data, size_t size) {
+    constexpr size_t kMostExpansion = 1032;
+    if (size < 18) return 0;
+    const uint8_t* trailer = data + size - 4;
+    const size_t stated = static_cast<size_t>(trailer[0]) | static_cast<size_t>(trailer[1]) << 8 |
+                          static_cast<size_t>(trailer[2]) << 16 |
+                          static_cast<size_t>(trailer[3]) << 24;
+    return std::min(stated, size * kMostExpansion);
+}
+
+// Inflates the gzip members in data straight into `out` (which is empty),
+// growing it when the guess was short; false when a member is damaged or
 // truncated or anything but another member follows one.
 bool InflateMembers(const uint8_t* data, size_t size, std::string* out) {
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) return false;
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    std::array<uint8_t, kInflateChunk> buffer;
+    out->resize(std::max(SizeHint(data, size), kInflateChunk));
+    size_t produced = 0;
     bool ok = size > 0;
     while (ok) {
-        zs.next_out = buffer.data();
-        zs.avail_out = static_cast<uInt>(buffer.size());
+        if (produced == out->size()) out->resize(out->size() * 2);
+        const size_t room = std::min<size_t>(out->size() - produced, UINT32_MAX);
+        zs.next_out = reinterpret_cast<Bytef*>(out->data() + produced);
+        zs.avail_out = static_cast<uInt>(room);
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        out->append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - zs.avail_out);
+        produced += room - zs.avail_out;
         if (rc == Z_STREAM_END) {
             if (zs.avail_in == 0) break;
             ok = StartsGzipMember(zs.next_in, zs.avail_in) && inflateReset(&zs) == Z_OK;
@@ -61,6 +80,7 @@ bool InflateMembers(const uint8_t* data, size_t size, std::string* out) {
         ok = rc == Z_OK && !(zs.avail_in == 0 && zs.avail_out != 0);
     }
     inflateEnd(&zs);
+    out->resize(produced);
     return ok;
 }
 

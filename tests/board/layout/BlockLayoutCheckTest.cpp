@@ -154,18 +154,24 @@ TEST(CalWeight2, BoardOfOneColumnGivesAFiniteWeight) {
 TEST(GetProperlyLayout, LightestWinsAndAnEarlierEqualWeightBeatsALaterOne) {
     engine::Random::InitState(3);
     BlockLayoutGenerator generator;
-    EXPECT_EQ(generator.GetProperlyLayout(), nullptr);
+    generator.StartLevel({"A", "B", "C"}, Size(2, 2));
+    LetterMap chosen = LetterGraph::GetLetterMap();
+    EXPECT_FALSE(generator.GetProperlyLayout(chosen));
 
     const LetterMap first = Board({{"A", {{0, 0}}}});
-    const LetterMap second = Board({{"B", {{0, 0}}}});
+    const LetterMap second = Board({{"A", {}}, {"B", {{0, 0}}}});
     generator.AddCandidate(0.5f, first);
     generator.AddCandidate(0.5f, second);
-    ASSERT_NE(generator.GetProperlyLayout(), nullptr);
-    EXPECT_EQ(generator.GetProperlyLayout()->At(0, 0).letter, "A");
-    EXPECT_EQ(generator.levelLayouts().count(1.5f), 1u);
+    ASSERT_TRUE(generator.GetProperlyLayout(chosen));
+    EXPECT_EQ(chosen.At(0, 0).letter, "A");
+    EXPECT_TRUE(generator.levelLayouts().Contains(1.5f));
 
-    generator.AddCandidate(0.25f, Board({{"C", {{0, 0}}}}));
-    EXPECT_EQ(generator.GetProperlyLayout()->At(0, 0).letter, "C");
+    generator.AddCandidate(0.25f, Board({{"A", {}}, {"B", {}}, {"C", {{0, 0}}}}));
+    ASSERT_TRUE(generator.GetProperlyLayout(chosen));
+    EXPECT_EQ(chosen.At(0, 0).letter, "C");
+    EXPECT_EQ(chosen.At(0, 0).belongIndex, 2);
+    // The chosen layout comes as a fresh graph: its neighbours are its own cells.
+    EXPECT_EQ(chosen.At(0, 0).Neighbour(LetterVertex::kRight), &chosen.At(0, 1));
 }
 
 class GetNextVertex2Test : public ::testing::Test {

@@ -89,7 +89,7 @@ TEST_P(GenerationOnManySeeds, LaysEveryWordAsAPathOnTheBoard) {
         // The chosen layout passes the full acceptance test and is the lightest.
         EXPECT_TRUE(generator.CheckoutLayout(LetterGraph::letterMap));
         EXPECT_FLOAT_EQ(generator.CalWeight2(LetterGraph::letterMap),
-                        generator.levelLayouts().begin()->first);
+                        generator.levelLayouts().LightestWeight());
     }
 }
 
@@ -156,7 +156,7 @@ TEST_P(UnlayableLevels, EndWithAnErrorWithinTheBudget) {
     EXPECT_EQ(result.candidates, 0);
     EXPECT_LE(result.attempts, limits.maxAttempts);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layout failed"));
-    EXPECT_EQ(generator.GetProperlyLayout(), nullptr);
+    EXPECT_FALSE(generator.GetProperlyLayout(LetterGraph::letterMap));
     EXPECT_EQ(LetterGraph::letterMap.At(0, 0).letter, "Z") << "the current board must stay";
 }
 

@@ -1,4 +1,5 @@
-// One walk-and-check attempt must not touch the heap.
+// A generation must not touch the heap once the level is taken: neither one
+// walk-and-check attempt nor a whole level start or shuffle.
 #include <gtest/gtest.h>
 
 #include "allocations/AllocationCount.h"
@@ -31,6 +32,42 @@ TEST(LayoutAttempt, WalkAndChecksAllocateNothing) {
     }
     EXPECT_EQ(allocated, 0);
     EXPECT_GT(walked, 0);
+}
+
+TEST(LayoutAttempt, LevelStartsAndShufflesAllocateNothing) {
+    // Already split into letters (as the board controller does before the
+    // start), and a board sized from them; Cyrillic letters take two bytes.
+    const std::vector<std::vector<std::vector<std::string>>> levels = {
+        {{"C", "R", "O", "W"}, {"G", "O", "O", "S", "E"}, {"R", "O", "B", "I", "N"}},
+        {{"К", "О", "Ш", "К", "А"}, {"С", "О", "Б", "А", "К", "А"}, {"М", "Ы", "Ш", "Ь"}},
+        {{"T", "H", "E", "N"}, {"L", "A", "T", "E", "R"}, {"A", "F", "T", "E", "R"},
+         {"S", "O", "O", "N"}, {"E", "A", "R", "L", "Y"}, {"L", "A", "T", "E"}}};
+    std::vector<BoardSize> sizes;
+    for (const auto& words : levels) {
+        int letters = 0;
+        for (const auto& word : words)
+            letters += static_cast<int>(word.size());
+        sizes.push_back(BoardSize::ForLetterCount(letters, 20));
+    }
+    BlockLayoutGenerator generator;
+    LetterGraph::Init();
+    engine::Random::InitState(4);
+
+    long generations = 0;
+    long allocated = 0;
+    {
+        testing_support::AllocationCount allocations;
+        for (int round = 0; round < 20; ++round) {
+            for (size_t i = 0; i < levels.size(); ++i) {
+                generator.StartLevelLetters(levels[i], sizes[i]);
+                generations += generator.Calculation(LayoutLimits::LevelStart()).ok() ? 1 : 0;
+                generations += generator.Calculation(LayoutLimits::Shuffle()).ok() ? 1 : 0;
+            }
+        }
+        allocated = allocations.count();
+    }
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(generations, 20 * 2 * static_cast<long>(levels.size()));
 }
 
 }  // namespace
