@@ -10,7 +10,7 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     const auto r =
         ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot",
                           "out.png", "--config-host", "http://127.0.0.1:8080", "--content-dir", "c",
-                          "--prototype", "stone-shooter"});
+                          "--prototype", "stone-shooter", "--board", "wordsearch"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value_or(-1), 120);
@@ -19,6 +19,7 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.configHost, "http://127.0.0.1:8080");
     EXPECT_EQ(r.options.contentDir, "c");
     EXPECT_EQ(r.options.prototype, "stone-shooter");
+    EXPECT_EQ(r.options.board, "wordsearch");
     EXPECT_FALSE(r.options.help);
 }
 
@@ -31,6 +32,9 @@ TEST(CommandLineTest, BadInputIsAClearError) {
         {{"--frames"}, "needs a value"},          {{"--frames", "ten"}, "whole number"},
         {{"--frames", "-5"}, "whole number"},     {{"--frames", "12x"}, "whole number"},
         {{"--data-dir", ""}, "needs a value"},    {{"--prototype"}, "needs a value"},
+        {{"--board"}, "needs a value"},
+        {{"--board", "tiles"}, "--board takes blocks or wordsearch, not 'tiles'"},
+        {{"--board", "WordSearch"}, "--board takes blocks or wordsearch"},
         {{"--bogus"}, "unknown option '--bogus'"}};
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
@@ -42,7 +46,8 @@ TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
     for (const char* flag :
          {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
-          "--config-host URL", "--prototype NAME", "--prototype list"}) {
+          "--config-host URL", "--prototype NAME", "--prototype list",
+          "--board blocks|wordsearch"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
