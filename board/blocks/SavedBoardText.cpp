@@ -6,22 +6,9 @@
 #include <utility>
 
 #include "platform/text/Graphemes.h"
+#include "platform/text/SplitText.h"
 
 namespace {
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -29,7 +16,7 @@ bool Fail(std::string* error, std::string message) {
 }
 
 std::optional<SavedBlock> ParseBlock(std::string_view field) {
-    const std::vector<std::string_view> numbers = SplitAt(field, ' ');
+    const std::vector<std::string_view> numbers = engine::SplitAt(field, ' ');
     if (numbers.size() != 4) return std::nullopt;
     std::optional<int> values[4];
     for (int i = 0; i < 4; ++i) {
@@ -47,7 +34,7 @@ bool SideBySide(const SavedBlock& a, const SavedBlock& b) {
 bool ParseWord(std::string_view part, const std::vector<std::string>& levelWords, int rows,
                int columns, std::set<std::pair<int, int>>& cells, SavedWord& out,
                std::string* error) {
-    const std::vector<std::string_view> fields = SplitAt(part, ',');
+    const std::vector<std::string_view> fields = engine::SplitAt(part, ',');
     if (fields.size() < 3) return Fail(error, "a word part has no blocks: " + std::string(part));
     const std::optional<int> index = SavedBoardText::ParseInt(fields[1]);
     if (!index || *index >= static_cast<int>(levelWords.size())) {
@@ -110,7 +97,7 @@ std::optional<SavedBoard> SavedBoardText::Parse(std::string_view text,
         Fail(error, "no saved board");
         return std::nullopt;
     }
-    const std::vector<std::string_view> parts = SplitAt(text, ';');
+    const std::vector<std::string_view> parts = engine::SplitAt(text, ';');
     if (parts.size() != levelWords.size() + 1) {
         Fail(error, "the saved board does not have one part per level word");
         return std::nullopt;
@@ -149,7 +136,7 @@ std::string SavedBoardText::WriteColorOrder(const std::vector<int>& order) {
 std::optional<std::vector<int>> SavedBoardText::ParseColorOrder(std::string_view text) {
     std::vector<int> order;
     if (text.empty()) return order;
-    for (std::string_view piece : SplitAt(text, ',')) {
+    for (std::string_view piece : engine::SplitAt(text, ',')) {
         const std::optional<int> value = ParseInt(piece);
         if (!value) return std::nullopt;
         order.push_back(*value);

@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/SplitText.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -32,17 +33,6 @@ void ResetStatics() {
 }
 
 const bool kResetRegistered = engine::ResetRegistry::Add("board:LinesController", ResetStatics);
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
 
 std::string WordColorText() {
     std::string text;
@@ -174,7 +164,8 @@ void LinesController::CreatOnGrid(const std::string& word) {
     IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
     const std::optional<PutWay> way = grid ? grid->FindBackWay(word) : std::nullopt;
     if (!way) {
-        engine::Log::Warning("LinesController: the found word " + word + " has no place on the grid");
+        engine::Log::Warning("LinesController: the found word " + word +
+                             " has no place on the grid");
         return;
     }
     GameLine* line = TakeHintLine(word);
@@ -309,8 +300,8 @@ void LinesController::LoadColor() {
     if (!OnNewestUnlockedLevel() || !PlayerPrefs::HasKey(GameData::WordColorSaveKey)) return;
     const std::string text = PlayerPrefs::GetString(GameData::WordColorSaveKey);
     if (text.empty()) return;
-    for (std::string_view piece : SplitAt(text, ';')) {
-        const std::vector<std::string_view> fields = SplitAt(piece, ',');
+    for (std::string_view piece : engine::SplitAt(text, ';')) {
+        const std::vector<std::string_view> fields = engine::SplitAt(piece, ',');
         const std::optional<int> index =
             fields.size() >= 2 ? engine::NumberText::TryParseInt(fields[1]) : std::nullopt;
         if (!index || !LineColor::IsValidIndex(*index)) {

@@ -5,24 +5,11 @@
 #include "board/marks/Direction.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/SplitText.h"
 
 namespace {
 
 constexpr float kStoredWeight = 2;
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 bool IsFillerKey(std::string_view key) {
     return key.starts_with(SavedGridText::kFillerPrefix);
@@ -50,8 +37,8 @@ std::string SavedGridText::Write(const WayMap& ways) {
 std::optional<WayMap> SavedGridText::Read(std::string_view text) {
     if (text.empty()) return std::nullopt;
     WayMap ways;
-    for (std::string_view entry : SplitAt(text, kEntrySeparator)) {
-        const std::vector<std::string_view> fields = SplitAt(entry, kFieldSeparator);
+    for (std::string_view entry : engine::SplitAt(text, kEntrySeparator)) {
+        const std::vector<std::string_view> fields = engine::SplitAt(entry, kFieldSeparator);
         if (fields.size() != 5 || fields[0].empty() || fields[1].empty()) return std::nullopt;
         const std::optional<int> x = engine::NumberText::TryParseInt(fields[2]);
         const std::optional<int> y = engine::NumberText::TryParseInt(fields[3]);

@@ -14,6 +14,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/SplitText.h"
 #include "platform/text/TextCase.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -51,17 +52,6 @@ constexpr float kFanDistance = 1200;
 bool LevelCompleted() {
     const MatchedWordHandler* words = MatchedWordHandler::Instance;
     return words && words->levelCompleted();
-}
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
 }
 
 engine::GameObject* MakeFanLetter(engine::World& world, engine::Transform* parent) {
@@ -117,20 +107,22 @@ void LetterTray::WireKey(WordGestureReceiver* key) {
         s.onViewWillDisAppear->Add(key, [key] { key->OnViewWillDisappear(); });
     }
     if (s.onPopupViewOnScreen && !s.onPopupViewOnScreen->HasListenerOwnedBy(key)) {
-        s.onPopupViewOnScreen->Add(key, screen_listeners::WhileEnabled(key, [key] { key->onPopupViewOnScreen(); }));
+        s.onPopupViewOnScreen->Add(
+            key, screen_listeners::WhileEnabled(key, [key] { key->onPopupViewOnScreen(); }));
     }
     if (s.onPopupViewClear && !s.onPopupViewClear->HasListenerOwnedBy(key)) {
-        s.onPopupViewClear->Add(key, screen_listeners::WhileEnabled(key, [key] { key->onPopupViewClear(); }));
+        s.onPopupViewClear->Add(
+            key, screen_listeners::WhileEnabled(key, [key] { key->onPopupViewClear(); }));
     }
     if (s.onGuideViewPresent && !s.onGuideViewPresent->HasListenerOwnedBy(key)) {
-        s.onGuideViewPresent->Add(key, screen_listeners::WhileEnabled(key, [key](const std::string& type) {
-                                      key->onGuideViewPresent(type);
-                                  }));
+        s.onGuideViewPresent->Add(
+            key, screen_listeners::WhileEnabled(
+                     key, [key](const std::string& type) { key->onGuideViewPresent(type); }));
     }
     if (s.onGuideViewDismiss && !s.onGuideViewDismiss->HasListenerOwnedBy(key)) {
-        s.onGuideViewDismiss->Add(key, screen_listeners::WhileEnabled(key, [key](const std::string& type) {
-                                      key->onGuideViewDismiss(type);
-                                  }));
+        s.onGuideViewDismiss->Add(
+            key, screen_listeners::WhileEnabled(
+                     key, [key](const std::string& type) { key->onGuideViewDismiss(type); }));
     }
 }
 
@@ -330,7 +322,8 @@ void LetterTray::GuideSetState() {
     ++GuideIndex;
 }
 
-// --- fan tool -------------------------------------------------------------------------------------
+// --- fan tool
+// -------------------------------------------------------------------------------------
 
 void LetterTray::SetFanButtonInteractable(bool interactable) {
     engine::GameObject* object = world().Get(fanButton);
@@ -400,8 +393,8 @@ void LetterTray::LoadFanSave() {
     FanSaveList.clear();
     SaveFanCount = 0;
     const std::string text = PlayerPrefs::GetString(GameData::FanWordSaveKey);
-    for (std::string_view piece : SplitAt(text, ';')) {
-        const std::vector<std::string_view> fields = SplitAt(piece, ',');
+    for (std::string_view piece : engine::SplitAt(text, ';')) {
+        const std::vector<std::string_view> fields = engine::SplitAt(piece, ',');
         if (fields.size() != 2) continue;
         const std::optional<int> x = engine::NumberText::TryParseInt(fields[0]);
         const std::optional<int> y = engine::NumberText::TryParseInt(fields[1]);

@@ -28,14 +28,16 @@ TEST(CommandLineTest, BadInputIsAClearError) {
         std::vector<std::string> args;
         const char* fragment;
     };
-    const Case cases[] = {
-        {{"--frames"}, "needs a value"},          {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-5"}, "whole number"},     {{"--frames", "12x"}, "whole number"},
-        {{"--data-dir", ""}, "needs a value"},    {{"--prototype"}, "needs a value"},
-        {{"--board"}, "needs a value"},
-        {{"--board", "tiles"}, "--board takes blocks or wordsearch, not 'tiles'"},
-        {{"--board", "WordSearch"}, "--board takes blocks or wordsearch"},
-        {{"--bogus"}, "unknown option '--bogus'"}};
+    const Case cases[] = {{{"--frames"}, "needs a value"},
+                          {{"--frames", "ten"}, "whole number"},
+                          {{"--frames", "-5"}, "whole number"},
+                          {{"--frames", "12x"}, "whole number"},
+                          {{"--data-dir", ""}, "needs a value"},
+                          {{"--prototype"}, "needs a value"},
+                          {{"--board"}, "needs a value"},
+                          {{"--board", "tiles"}, "--board takes blocks or wordsearch, not 'tiles'"},
+                          {{"--board", "WordSearch"}, "--board takes blocks or wordsearch"},
+                          {{"--bogus"}, "unknown option '--bogus'"}};
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
@@ -44,10 +46,9 @@ TEST(CommandLineTest, BadInputIsAClearError) {
 
 TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
-    for (const char* flag :
-         {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
-          "--config-host URL", "--prototype NAME", "--prototype list",
-          "--board blocks|wordsearch"}) {
+    for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR",
+                             "--screenshot FILE", "--config-host URL", "--prototype NAME",
+                             "--prototype list", "--board blocks|wordsearch"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
