@@ -139,7 +139,8 @@ std::vector<char32_t> FinalGrid(const LetterLayout& layout) {
     }
     for (const auto& [key, way] : layout.BackWays) {
         if (way.dir != Direction::INVALID) continue;
-        cells[static_cast<size_t>(way.y) * layout.MaxCol + way.x] = engine::Graphemes::Code(way.word);
+        cells[static_cast<size_t>(way.y) * layout.MaxCol + way.x] =
+            engine::Graphemes::Code(way.word);
     }
     return cells;
 }
@@ -162,9 +163,9 @@ bool HasAccidentalRepeat(const LetterLayout& layout) {
                     const Point step = Direction::GetDirPoint(dir);
                     const int ex = x + step.x * (n - 1), ey = y + step.y * (n - 1);
                     if (ex < 0 || ey < 0 || ex >= layout.MaxCol || ey >= layout.MaxRow) continue;
-                    const bool same = (x == placed->x && y == placed->y && dir == placed->dir) ||
-                                      (x == last.x && y == last.y &&
-                                       dir == Direction::Opposite(placed->dir));
+                    const bool same =
+                        (x == placed->x && y == placed->y && dir == placed->dir) ||
+                        (x == last.x && y == last.y && dir == Direction::Opposite(placed->dir));
                     if (same) continue;
                     bool reads = true;
                     for (int i = 0; i < n && reads; ++i) {
@@ -213,8 +214,8 @@ void BM_EveryShippedLanguageGrid(benchmark::State& state) {
 BENCHMARK(BM_EveryShippedLanguageGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_SyntheticGrid(benchmark::State& state) {
-    const Words words = SyntheticWords(static_cast<int>(state.range(0)), 3,
-                                       static_cast<int>(state.range(1)), 11);
+    const Words words =
+        SyntheticWords(static_cast<int>(state.range(0)), 3, static_cast<int>(state.range(1)), 11);
     RunLevels(state, {{"us", words}});
 }
 BENCHMARK(BM_SyntheticGrid)
@@ -269,11 +270,11 @@ void Report(const Group& group) {
         }
     }
     const double placedShare = words > 0 ? 100.0 * static_cast<double>(placed) / words : 0;
-    std::printf("%-46s %7ld grids  median %7.2f us  p99 %7.2f us  placed %6.2f%%  "
-                "dropped %5.2f%%  repeat %5.2f%%\n",
-                group.name.c_str(), grids, Percentile(micros, 0.5), Percentile(micros, 0.99),
-                placedShare, 100.0 - placedShare,
-                100.0 * static_cast<double>(repeats) / static_cast<double>(grids));
+    std::printf(
+        "%-46s %7ld grids  median %7.2f us  p99 %7.2f us  placed %6.2f%%  "
+        "dropped %5.2f%%  repeat %5.2f%%\n",
+        group.name.c_str(), grids, Percentile(micros, 0.5), Percentile(micros, 0.99), placedShare,
+        100.0 - placedShare, 100.0 * static_cast<double>(repeats) / static_cast<double>(grids));
 }
 
 void PrintReport() {
@@ -286,7 +287,8 @@ void PrintReport() {
         if (!levels.empty()) Report({"shipped levels, " + code, std::move(levels)});
     }
     Report({"every shipped level", AllLevels()});
-    for (const Group& group : SyntheticGroups()) Report(group);
+    for (const Group& group : SyntheticGroups())
+        Report(group);
 }
 
 }  // namespace

@@ -18,28 +18,35 @@ constexpr int kAfterScreen = ScreenNotifications::kAfterScreen;
 
 void ViewWillAppear(engine::World& world, engine::Event<>* event) {
     for (LetterTray* tray : Unwired<LetterTray>(world, event)) {
-        event->Add(tray, [tray] { tray->LayoutLetterAtTray(); }, Order::Layout);
-        event->Add(tray, [tray] { tray->EnterAnim(); }, Order::EnterAnim);
+        event->Add(
+            tray, [tray] { tray->LayoutLetterAtTray(); }, Order::Layout);
+        event->Add(
+            tray, [tray] { tray->EnterAnim(); }, Order::EnterAnim);
     }
     for (LetterGridLayout* list : Unwired<LetterGridLayout>(world, event))
-        event->Add(list, [list] { list->FillForLevelInPlay(); }, Order::List);
+        event->Add(
+            list, [list] { list->FillForLevelInPlay(); }, Order::List);
     for (GUILinePathOld* line : Unwired<GUILinePathOld>(world, event))
-        event->Add(line, [line] { line->SetLineColor(); }, kAfterScreen);
+        event->Add(
+            line, [line] { line->SetLineColor(); }, kAfterScreen);
 }
 
 void ViewWillDisappear(engine::World& world, engine::Event<>* event) {
     for (LetterTray* tray : Unwired<LetterTray>(world, event))
-        event->Add(tray, [tray] { tray->ExitAnim(); }, kAfterScreen);
+        event->Add(
+            tray, [tray] { tray->ExitAnim(); }, kAfterScreen);
     for (GameLetterGridCell* cell : Unwired<GameLetterGridCell>(world, event))
-        event->Add(cell, [cell] { cell->ViewWillDisappear(); }, kAfterScreen);
+        event->Add(
+            cell, [cell] { cell->ViewWillDisappear(); }, kAfterScreen);
 }
 
 void Tools(engine::World& world, const ScreenNotifications& screens) {
     for (LetterTray* tray : Unwired<LetterTray>(world, screens.handleFanEvent))
-        screens.handleFanEvent->Add(tray, [tray] { tray->RemoveRandLetter(); }, kAfterScreen);
+        screens.handleFanEvent->Add(
+            tray, [tray] { tray->RemoveRandLetter(); }, kAfterScreen);
     for (LetterGridLayout* list : Unwired<LetterGridLayout>(world, screens.handleHintEvent)) {
-        screens.handleHintEvent->Add(list, [list] { list->RandomRevealOneLetter(); },
-                                     kAfterScreen);
+        screens.handleHintEvent->Add(
+            list, [list] { list->RandomRevealOneLetter(); }, kAfterScreen);
     }
 }
 

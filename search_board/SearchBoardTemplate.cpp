@@ -42,8 +42,8 @@ constexpr int kOlderSegments = 12;
 
 LetterGridLayout* BuildList(engine::GameObject* board) {
     // Right above a full-size grid; the scene moves it with the grid.
-    engine::GameObject* root =
-        scene_kit::Rect(board, "List", {0.5f, 0}, {0, kGridEdge + kListGap}, {kListWidth, kListHeight});
+    engine::GameObject* root = scene_kit::Rect(board, "List", {0.5f, 0}, {0, kGridEdge + kListGap},
+                                               {kListWidth, kListHeight});
     auto* list = root->AddComponent<LetterGridLayout>();
     engine::GameObject* band = scene_kit::Rect(root, "TitleBG", {0.5f, 1}, {0, 0}, {640, 80});
     list->TitleBG = scene_kit::AddImage(band, Hex(0x3a6ea5), false);
@@ -59,7 +59,8 @@ LetterGridLayout* BuildList(engine::GameObject* board) {
         group->childAlignment = engine::ui::TextAnchor::MiddleCenter;
         list->containerTransform.push_back(row->transform());
     }
-    engine::GameObject* marker = scene_kit::Rect(root, "HintMarker", {0.5f, 0.5f}, {0, 0}, {110, 110});
+    engine::GameObject* marker =
+        scene_kit::Rect(root, "HintMarker", {0.5f, 0.5f}, {0, 0}, {110, 110});
     scene_kit::AddImage(marker, Hex(0xffffff, 0.5f), false);
     marker->SetActive(false);
     list->hintObjectRect = marker->transform();
@@ -158,7 +159,8 @@ FlyWordController* BuildFlight(engine::GameObject* play) {
 
 EncourageCtrl* BuildEncourage(engine::GameObject* play) {
     engine::GameObject* layer = scene_kit::Fill(play, "Encourage");
-    engine::GameObject* ribbon = scene_kit::Rect(layer, "Ribbon", {0.5f, 1}, {-28, -215}, {720, 120});
+    engine::GameObject* ribbon =
+        scene_kit::Rect(layer, "Ribbon", {0.5f, 1}, {-28, -215}, {720, 120});
     scene_kit::AddImage(ribbon, Hex(0xe74c3c), false);
     engine::ui::Text* text = scene_kit::Label(ribbon, "Text", "", 64);
     ribbon->SetActive(false);
@@ -169,7 +171,6 @@ EncourageCtrl* BuildEncourage(engine::GameObject* play) {
     praise->TextRt = text->transform();
     return praise;
 }
-
 
 }  // namespace
 

@@ -18,11 +18,11 @@
 // is raised (a block joined or left the drag path).
 #include <string>
 
+#include "board/verdict/PickedLetter.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
-#include "board/verdict/PickedLetter.h"
 #include "platform/ui/EventInterfaces.h"
 
 namespace engine::ui {

@@ -24,12 +24,16 @@ void AfterScreen(engine::Event<>* event, const engine::Component* owner,
 void ViewWillAppear(engine::World& world, engine::Event<>* event) {
     using Order = ViewWillAppearOrder;
     for (LineColor* colors : Unwired<LineColor>(world, event))
-        event->Add(colors, [] { LineColor::OnLevelInit(); }, Order::Colors);
+        event->Add(
+            colors, [] { LineColor::OnLevelInit(); }, Order::Colors);
     for (LinesController* lines : Unwired<LinesController>(world, event))
-        event->Add(lines, [lines] { lines->LoseLine(); }, Order::Marks);
+        event->Add(
+            lines, [lines] { lines->LoseLine(); }, Order::Marks);
     for (WordBlocksLetterLayout* board : Unwired<WordBlocksLetterLayout>(world, event)) {
-        event->Add(board, [board] { board->GameInit(); }, Order::Layout);
-        event->Add(board, [board] { board->EnterAnim(); }, Order::EnterAnim);
+        event->Add(
+            board, [board] { board->GameInit(); }, Order::Layout);
+        event->Add(
+            board, [board] { board->EnterAnim(); }, Order::EnterAnim);
     }
 }
 

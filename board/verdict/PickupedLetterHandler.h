@@ -6,8 +6,8 @@
 // "temp_Playing_BrilliancePointKey").
 //
 // The text of a drag is the letter (one grapheme cluster) of each picked letter
-// (a block, or a key of the word-search line) in pick order; the verdict compares it in upper case by the rules of the
-// level's language.
+// (a block, or a key of the word-search line) in pick order; the verdict compares it in upper case
+// by the rules of the level's language.
 //
 // New level word: onPickupNewLevelWord, then MatchedWordHandler.AddWord, then
 // cleanWords, which releases the picked blocks with their success or shake

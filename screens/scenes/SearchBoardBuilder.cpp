@@ -72,8 +72,8 @@ void BuildSearchBoard(engine::World& world, Built& built, engine::GameObject* pa
 
     // The panel grows by a row of keys for a grid taller than wide.
     if (PlayGameView* view = built.playView) {
-        LetterLayout::Of(world).OnLayoutChange.Add(view,
-                                                   [view](bool square) { view->LayoutChange(square); });
+        LetterLayout::Of(world).OnLayoutChange.Add(
+            view, [view](bool square) { view->LayoutChange(square); });
     }
 }
 

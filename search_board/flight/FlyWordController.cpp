@@ -96,7 +96,8 @@ engine::Vector3 FlyWordController::GetPosAtText(const engine::ui::Canvas*,
                                                 const engine::ui::Text* text, int charIndex) {
     if (!text) return {};
     std::vector<int> codePoints;
-    if (charIndex > 0) codePoints = CodePointsOfLetter(text->text, static_cast<size_t>(charIndex - 1));
+    if (charIndex > 0)
+        codePoints = CodePointsOfLetter(text->text, static_cast<size_t>(charIndex - 1));
     return CentreOf(text, codePoints);
 }
 

@@ -197,7 +197,8 @@ void LetterLayout::CalcPanelSize(const std::vector<std::string>& sortedWords) {
     MaxCol = std::min(MaxCol, kMaxSide);
     const float ratio =
         static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const int n = ratio - kTallAspect > -0.01f ? std::min(MaxRow, MaxCol) : std::max(MaxRow, MaxCol);
+    const int n =
+        ratio - kTallAspect > -0.01f ? std::min(MaxRow, MaxCol) : std::max(MaxRow, MaxCol);
     _KeySize = static_cast<float>(kPanelEdge / n);
     OnLayoutChange.Raise(MaxRow == MaxCol);
 }

@@ -11,7 +11,8 @@
 
 class TargetPointModel {
   public:
-    static constexpr std::array<int, 10> ANGLE_ARRAY = {0, 45, 90, 135, 180, -180, -135, -90, -45, 0};
+    static constexpr std::array<int, 10> ANGLE_ARRAY = {0,    45,   90,  135, 180,
+                                                        -180, -135, -90, -45, 0};
     static constexpr double kDegreesPerRadian = 57.29577951308232;
 
     static double radianToDegree(double radians) { return radians * kDegreesPerRadian; }

@@ -196,9 +196,9 @@ void LetterGridLayout::SetSubviewLayout(const WordLevel& level) {
     }
     const float aspect =
         static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const float factor =
-        aspect - LetterLayout::kTallAspect > -0.01f ? 1.0f
-                                                    : (LetterLayout::Of(world()).isRect ? 0.9f : 1.0f);
+    const float factor = aspect - LetterLayout::kTallAspect > -0.01f
+                             ? 1.0f
+                             : (LetterLayout::Of(world()).isRect ? 0.9f : 1.0f);
     if (GroupRoot) GroupRoot->SetLocalScale(GroupRoot->localScale() * factor);
     for (size_t r = 0; r < containerTransform.size(); ++r) {
         if (!containerTransform[r]) continue;
@@ -319,7 +319,8 @@ void LetterGridLayout::SaveHintWordPiece() {
 }
 
 void LetterGridLayout::FetchSavedHintWord() {
-    if (!LinesController::OnNewestUnlockedLevel() || !PlayerPrefs::HasKey(GameData::HintWordSaveKey))
+    if (!LinesController::OnNewestUnlockedLevel() ||
+        !PlayerPrefs::HasKey(GameData::HintWordSaveKey))
         return;
     for (const std::string& word : SplitWords(PlayerPrefs::GetString(GameData::HintWordSaveKey))) {
         GamePuzzleWord* entry = EntryOf(word);

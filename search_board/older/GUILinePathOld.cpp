@@ -13,8 +13,8 @@
 
 namespace {
 
-const bool kResetRegistered =
-    engine::ResetRegistry::Add("search_board:GUILinePathOld", [] { GUILinePathOld::mIns = nullptr; });
+const bool kResetRegistered = engine::ResetRegistry::Add("search_board:GUILinePathOld",
+                                                         [] { GUILinePathOld::mIns = nullptr; });
 
 engine::ui::LineRenderer* MakeDrawer(engine::World& world, const char* name,
                                      engine::Transform* parent, float width) {

@@ -189,7 +189,8 @@ void GameLetterGridCell::SetOwnLayer(engine::GameObject* object, bool own, int o
 }
 
 void GameLetterGridCell::SetViewForGuideAppear() {
-    if (GridImage) GridImage->color = isReveal ? filledColor : engine::Color{1, 1, 1, GameConfig::grid_alpha};
+    if (GridImage)
+        GridImage->color = isReveal ? filledColor : engine::Color{1, 1, 1, GameConfig::grid_alpha};
     if (StarBonusImage && StarBonusImage->gameObject()->activeSelf()) {
         SetOwnLayer(StarBonusImage->gameObject(), true, kGuideStarSortingOrder);
     }

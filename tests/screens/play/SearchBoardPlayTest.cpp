@@ -44,7 +44,8 @@ class SearchBoardPlayTest : public GameFixture {
     }
     void DrawEveryWord() {
         const std::vector<std::string> words = MatchedWordHandler::Instance->levelWord;
-        for (const std::string& word : words) ASSERT_NO_FATAL_FAILURE(DrawWord(word));
+        for (const std::string& word : words)
+            ASSERT_NO_FATAL_FAILURE(DrawWord(word));
     }
 
     // What a restart must bring back.
@@ -72,9 +73,9 @@ class SearchBoardPlayTest : public GameFixture {
 
 TEST_F(SearchBoardPlayTest, LevelsOneToThreeAreFoundByDrawingEveryWord) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
-    for (const char* path : {"Play/GamePanel/SearchBoard/Tray/Keys",
-                             "Play/GamePanel/SearchBoard/List/TitleBG",
-                             "Play/GamePanel/SearchBoard/Tray/Strokes/SelectLine"}) {
+    for (const char* path :
+         {"Play/GamePanel/SearchBoard/Tray/Keys", "Play/GamePanel/SearchBoard/List/TitleBG",
+          "Play/GamePanel/SearchBoard/Tray/Strokes/SelectLine"}) {
         EXPECT_NE(game().Find(path), nullptr) << path;
     }
     EXPECT_EQ(game().Find("Play/GamePanel/Board"), nullptr) << "no letter blocks on this board";

@@ -29,7 +29,8 @@ class LetterFlightTest : public SearchFixture {
     // Puts a word's keys in the pick list, as the drawn line does.
     void Pick(const std::string& word) {
         picker->removeWord();
-        for (WordGestureReceiver* key : KeysOf(word)) picker->AddWord(key);
+        for (WordGestureReceiver* key : KeysOf(word))
+            picker->AddWord(key);
     }
     int playing = 0, stopped = 0, animationsDone = 0, completions = 0;
 };

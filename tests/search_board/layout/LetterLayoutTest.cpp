@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 6 letters + 2 words fit in 16 cells; one long word of two is not most.
         SizeCase{"FourSquare", {"ABCD", "EF"}, 1080, 1920, 4, 4, false, 231},
         // 17 + 4 = 21 <= 25; three of four longer than 2.5: one more row.
-        SizeCase{"PortraitOneRowTaller", {"ABCDE", "FGHIJ", "KLMNO", "PQ"}, 1080, 1920, 6, 5, true,
-                 184},
+        SizeCase{
+            "PortraitOneRowTaller", {"ABCDE", "FGHIJ", "KLMNO", "PQ"}, 1080, 1920, 6, 5, true, 184},
         // 7 letters on a 9:16 screen: 924 / 7 = 132.
         SizeCase{"SevenWide", {"ABCDEFG", "HI", "JK"}, 1080, 1920, 7, 7, false, 132},
         // Letters and words overflow 4 x 4: one more each way.
@@ -77,8 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A twelve-letter word caps both sides at 10.
         SizeCase{"CappedAtTen", {"ABCDEFGHIJKL", "MN"}, 1080, 1920, 10, 10, false, 92},
         // A screen wider than 16:9 sizes the keys by the longer side.
-        SizeCase{"WideScreenUsesTheLongerSide", {"ABCDE", "FGHIJ", "KLMNO", "PQ"}, 1080, 1440, 6,
-                 5, true, 154},
+        SizeCase{"WideScreenUsesTheLongerSide",
+                 {"ABCDE", "FGHIJ", "KLMNO", "PQ"},
+                 1080,
+                 1440,
+                 6,
+                 5,
+                 true,
+                 154},
         // Letters are grapheme clusters: a Thai word of 4 letters is 4 long.
         SizeCase{"ThaiLettersAreClusters", {"นกยูง", "กวาง"}, 1080, 1920, 5, 4, true, 231}),
     [](const ::testing::TestParamInfo<SizeCase>& param) { return param.param.name; });
@@ -299,9 +305,12 @@ TEST_F(LetterLayoutTest, TheLevelHashIsTheStoredStringHash) {
         {"HORSEBEARWOLF", 1889733513},
         {"KEDİKOYUNTAVUK", -493722831},
         {"ควายกวางนกยูง", 54199092},
-        {"\xF0\x9F\x98\x80" "AB", 199184540},
+        {"\xF0\x9F\x98\x80"
+         "AB",
+         199184540},
     };
-    for (const Vector& v : vectors) EXPECT_EQ(LetterLayout::TextHash(v.text), v.hash) << v.text;
+    for (const Vector& v : vectors)
+        EXPECT_EQ(LetterLayout::TextHash(v.text), v.hash) << v.text;
     layout.Compose({"BEAR", "WOLF", "HORSE"});
     // The words as sorted for placing (HORSE, WOLF, BEAR), joined.
     EXPECT_EQ(layout.words, (Words{"HORSE", "WOLF", "BEAR"}));

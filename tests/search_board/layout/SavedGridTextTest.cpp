@@ -41,9 +41,9 @@ TEST(SavedGridTextTest, WritesEntriesInOrderAndReadsThemBack) {
 }
 
 TEST(SavedGridTextTest, TextsThatDoNotParseReadAsNothing) {
-    for (const char* text : {"", "CAT,CAT,0,0", "CAT,CAT,0,0,1,9", "CAT,CAT,x,0,1",
-                             "CAT,CAT,0,0,1;", "CAT,CAT,0,0,1;CAT,CAT,1,0,1", ",CAT,0,0,1",
-                             "CAT,CAT,0,0,99999999999"}) {
+    for (const char* text :
+         {"", "CAT,CAT,0,0", "CAT,CAT,0,0,1,9", "CAT,CAT,x,0,1", "CAT,CAT,0,0,1;",
+          "CAT,CAT,0,0,1;CAT,CAT,1,0,1", ",CAT,0,0,1", "CAT,CAT,0,0,99999999999"}) {
         EXPECT_FALSE(SavedGridText::Read(text)) << text;
     }
 }

@@ -41,19 +41,19 @@ TEST_P(SnappingTest, SnapsThePointerOntoTheEightLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     EightDirections, SnappingTest,
-    ::testing::Values(SnapCase{"EastFromSlightlyBelow", {1, 1}, {4, 2}, {4, 1}, Direction::EAST},
-                      SnapCase{"SouthEastWhenSteep", {1, 1}, {3, 4}, {4, 4}, Direction::SOUTH_EAST},
-                      SnapCase{"NorthStraightUp", {2, 2}, {2, 0}, {2, 0}, Direction::NORTH},
-                      SnapCase{"SouthStraightDown", {2, 0}, {2, 3}, {2, 3}, Direction::SOUTH},
-                      SnapCase{"WestFromSlightlyAbove", {4, 2}, {1, 1}, {1, 2}, Direction::WEST},
-                      SnapCase{"NorthEastExact", {0, 3}, {3, 0}, {3, 0}, Direction::NORTH_EAST},
-                      SnapCase{"NorthWestExact", {3, 3}, {0, 0}, {0, 0}, Direction::NORTH_WEST},
-                      SnapCase{"SouthWestWhenSteep", {4, 0}, {2, 3}, {1, 3}, Direction::SOUTH_WEST},
-                      SnapCase{"SouthWestWhenFlat", {4, 0}, {1, 2}, {1, 3}, Direction::SOUTH_WEST},
-                      SnapCase{"EastFromTheCorner", {0, 0}, {3, 1}, {3, 0}, Direction::EAST},
-                      SnapCase{"StartItselfIsInvalid", {2, 2}, {2, 2}, {2, 2}, Direction::INVALID},
-                      SnapCase{"OutsideTheGridStaysOnTheLine", {0, 0}, {-1, 5}, {0, 5},
-                               Direction::SOUTH}),
+    ::testing::Values(
+        SnapCase{"EastFromSlightlyBelow", {1, 1}, {4, 2}, {4, 1}, Direction::EAST},
+        SnapCase{"SouthEastWhenSteep", {1, 1}, {3, 4}, {4, 4}, Direction::SOUTH_EAST},
+        SnapCase{"NorthStraightUp", {2, 2}, {2, 0}, {2, 0}, Direction::NORTH},
+        SnapCase{"SouthStraightDown", {2, 0}, {2, 3}, {2, 3}, Direction::SOUTH},
+        SnapCase{"WestFromSlightlyAbove", {4, 2}, {1, 1}, {1, 2}, Direction::WEST},
+        SnapCase{"NorthEastExact", {0, 3}, {3, 0}, {3, 0}, Direction::NORTH_EAST},
+        SnapCase{"NorthWestExact", {3, 3}, {0, 0}, {0, 0}, Direction::NORTH_WEST},
+        SnapCase{"SouthWestWhenSteep", {4, 0}, {2, 3}, {1, 3}, Direction::SOUTH_WEST},
+        SnapCase{"SouthWestWhenFlat", {4, 0}, {1, 2}, {1, 3}, Direction::SOUTH_WEST},
+        SnapCase{"EastFromTheCorner", {0, 0}, {3, 1}, {3, 0}, Direction::EAST},
+        SnapCase{"StartItselfIsInvalid", {2, 2}, {2, 2}, {2, 2}, Direction::INVALID},
+        SnapCase{"OutsideTheGridStaysOnTheLine", {0, 0}, {-1, 5}, {0, 5}, Direction::SOUTH}),
     [](const ::testing::TestParamInfo<SnapCase>& param) { return param.param.name; });
 
 // --- drawing ------------------------------------------------------------------------------
@@ -62,8 +62,7 @@ class SelectionLineTest : public SearchFixture {
   protected:
     void SetUp() override {
         SearchFixture::SetUp();
-        UseLevels({"CAT;DOG---Pets", "BEAR;WOLF;HORSE---Animals",
-                   "ABCDEFGHIJ;KLMN;OPQR---Long"},
+        UseLevels({"CAT;DOG---Pets", "BEAR;WOLF;HORSE---Animals", "ABCDEFGHIJ;KLMN;OPQR---Long"},
                   2);
         EnterPlay();
     }

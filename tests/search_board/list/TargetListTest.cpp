@@ -30,7 +30,8 @@ class TargetListTest : public SearchFixture {
         const WordLevel& level = *GameInfoHolder::Instance->currentLevel();
         WayMap& placed = LetterLayout::Of(world()).BackWays;
         placed.Clear();
-        for (const std::string& word : level.puzzleItems) placed.Add(word, PutWay(word, 0, 0, 1, 0));
+        for (const std::string& word : level.puzzleItems)
+            placed.Add(word, PutWay(word, 0, 0, 1, 0));
         parts.list->SetSubviewLayout(level);
     }
     std::vector<int> RowsOf(const Words& listed) const {
@@ -39,10 +40,10 @@ class TargetListTest : public SearchFixture {
             const auto& entries = parts.list->LevelPuzzle_CellDictionary;
             auto it = std::find_if(entries.begin(), entries.end(),
                                    [&](const auto& e) { return e.first == word; });
-            rows.push_back(it == entries.end()
-                               ? -1
-                               : parts.list->rowsOfEntries()[static_cast<size_t>(
-                                     it - entries.begin())]);
+            rows.push_back(
+                it == entries.end()
+                    ? -1
+                    : parts.list->rowsOfEntries()[static_cast<size_t>(it - entries.begin())]);
         }
         return rows;
     }
@@ -78,7 +79,8 @@ TEST_F(TargetListTest, LongListsFillThreeBalancedRowsAndScaleDown) {
     // The rows' widths (letters and one separator per word) set the scale.
     int widths[3] = {0, 0, 0};
     for (size_t i = 0; i < listed.size(); ++i) {
-        widths[parts.list->rowsOfEntries()[i]] += static_cast<int>(engine::Graphemes::Count(listed[i])) + 1;
+        widths[parts.list->rowsOfEntries()[i]] +=
+            static_cast<int>(engine::Graphemes::Count(listed[i])) + 1;
     }
     const int widest = *std::max_element(widths, widths + 3);
     const float scale = std::min(1.0f, 1.0f - 0.5f * (widest / 25.0f - 1.0f));

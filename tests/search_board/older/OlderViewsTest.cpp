@@ -41,7 +41,8 @@ TEST_F(OlderLineTest, RemovingTheSecondToLastAnchorTellsTheVerdict) {
     auto* hub = world().CreateGameObject("Hub")->AddComponent<GameEventController>();
     int dropped = -1;
     hub->onRemoveSelectWordAtIndex.Add([&](int index) { dropped = index; });
-    for (const Vector3& p : {A, B, C}) line->addAnchorPoint(p, true);
+    for (const Vector3& p : {A, B, C})
+        line->addAnchorPoint(p, true);
     line->removeAnchorPoint(false);
     EXPECT_EQ(dropped, 1);
     EXPECT_EQ(line->anchorPointsList, (std::vector<Vector3>{A, C}));
@@ -54,15 +55,18 @@ TEST_F(OlderLineTest, RemovingTheSecondToLastAnchorTellsTheVerdict) {
 }
 
 TEST_F(OlderLineTest, SegmentsJoinNeighbouringAnchorsUpToTheirNumber) {
-    for (const Vector3& p : {A, B, C}) line->addAnchorPoint(p, true);
+    for (const Vector3& p : {A, B, C})
+        line->addAnchorPoint(p, true);
     EXPECT_EQ(line->LineSegment[0]->positions, (std::vector<Vector3>{A, B}));
     EXPECT_EQ(line->LineSegment[1]->positions, (std::vector<Vector3>{B, C}));
     EXPECT_TRUE(line->LineSegment[2]->positions.empty());
     // More anchors than three segments can join: the first ones show.
-    for (int i = 0; i < 5; ++i) line->addAnchorPoint({30.0f + i, 0, 1}, true);
+    for (int i = 0; i < 5; ++i)
+        line->addAnchorPoint({30.0f + i, 0, 1}, true);
     EXPECT_EQ(line->LineSegment[2]->positions.size(), 2u);
     line->cleanAllAnchorPoints();
-    for (engine::ui::LineRenderer* segment : line->LineSegment) EXPECT_TRUE(segment->positions.empty());
+    for (engine::ui::LineRenderer* segment : line->LineSegment)
+        EXPECT_TRUE(segment->positions.empty());
     // As one polyline.
     line->useLineSegment = false;
     line->addAnchorPoint(A, true);

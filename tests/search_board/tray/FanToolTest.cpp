@@ -29,7 +29,8 @@ class FanToolTest : public SearchFixture {
     }
     int Grey() const {
         int grey = 0;
-        for (const auto& [at, key] : parts.tray->LetterDic) grey += key->unused ? 1 : 0;
+        for (const auto& [at, key] : parts.tray->LetterDic)
+            grey += key->unused ? 1 : 0;
         return grey;
     }
     std::string Saved() const { return PlayerPrefs::GetString(GameData::FanWordSaveKey, "-"); }
@@ -87,7 +88,8 @@ TEST_F(FanToolTest, ReopeningTheLevelGreysTheSamePointsOnce) {
     const std::string saved = Saved();
     const auto asPairs = [](const std::vector<Point>& points) {
         std::set<std::pair<int, int>> out;
-        for (const Point& p : points) out.insert({p.x, p.y});
+        for (const Point& p : points)
+            out.insert({p.x, p.y});
         return out;
     };
     const std::set<std::pair<int, int>> blown = asPairs(parts.tray->FanSaveList);
@@ -96,7 +98,8 @@ TEST_F(FanToolTest, ReopeningTheLevelGreysTheSamePointsOnce) {
     EXPECT_EQ(parts.tray->SaveFanCount, 5);
     EXPECT_EQ(parts.tray->RandomCount, 5);
     EXPECT_EQ(asPairs(parts.tray->FanSaveList), blown);
-    for (const auto& [x, y] : blown) EXPECT_TRUE(Key(x, y)->unused);
+    for (const auto& [x, y] : blown)
+        EXPECT_TRUE(Key(x, y)->unused);
     screens.Fan();
     // No point twice in the saved text.
     const std::string text = Saved();

@@ -65,7 +65,8 @@ TEST_F(LetterTrayTest, EachWordsKeysSpellItAndCrossingsShareAKey) {
     const size_t cells = parts.tray->LetterDic.size();
     EXPECT_EQ(static_cast<size_t>(parts.tray->RandomCount), cells - wordKeys.size());
     EXPECT_EQ(parts.tray->RandLetterList.size(), cells - wordKeys.size());
-    for (const WordGestureReceiver* key : parts.tray->RandLetterList) EXPECT_TRUE(key->isRandLetter);
+    for (const WordGestureReceiver* key : parts.tray->RandLetterList)
+        EXPECT_TRUE(key->isRandLetter);
     EXPECT_LE(crossings, letters);
 }
 

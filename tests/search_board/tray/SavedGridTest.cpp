@@ -24,7 +24,8 @@ class SavedGridTest : public SearchFixture {
 
     std::map<std::pair<int, int>, std::string> Letters() const {
         std::map<std::pair<int, int>, std::string> letters;
-        for (const auto& [at, key] : parts.tray->LetterDic) letters[{at.x, at.y}] = key->character;
+        for (const auto& [at, key] : parts.tray->LetterDic)
+            letters[{at.x, at.y}] = key->character;
         return letters;
     }
     std::string SavedText() const { return PlayerPrefs::GetString(LetterLayout::SaveLayoutStr); }
