@@ -17,6 +17,7 @@ struct Options {
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
     std::string board;           // "blocks" or "wordsearch": stored as the board setting
+    bool verbose = false;        // information lines on the console too
 };
 
 struct ParseResult {

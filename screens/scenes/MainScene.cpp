@@ -14,6 +14,8 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "search_board/SearchBoardScreens.h"
 #include "state/analytics/FlurryManager.h"
+#include "state/analytics/FlurryStart.h"
+#include "state/analytics/GUIStatisticalData.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
 #include "state/app/SoundManager.h"
@@ -30,6 +32,10 @@ namespace main_scene {
 
 void BuildServices(engine::World& world, Built& built) {
     engine::GameObject* services = world.CreateGameObject("Services");
+    // The analytics session starts before the first frame of everything else,
+    // so that no event of the scene's start is dropped.
+    services->AddComponent<FlurryStart>();
+    services->AddComponent<GUIStatisticalData>();
     built.backgroundControl = services->AddComponent<BackgroundControl>();
     services->AddComponent<LevelData>();
     services->AddComponent<WordDictionary>();

@@ -36,6 +36,7 @@ struct Built {
     engine::GameObject* chapterSelect = nullptr;
     engine::GameObject* fanButton = nullptr;
     PlayGameView* playView = nullptr;
+    engine::GameObject* pickupLabelBackground = nullptr;
     NextBtn* nextBtn = nullptr;
     engine::GameObject* coinTarget = nullptr;
     engine::GameObject* coinPlace = nullptr;
