@@ -7,10 +7,11 @@ namespace {
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, EveryFlagIsUnderstood) {
-    const auto r =
-        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot",
-                          "out.png", "--config-host", "http://127.0.0.1:8080", "--content-dir", "c",
-                          "--prototype", "stone-shooter", "--board", "wordsearch"});
+    const auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot", "out.png",
+         "--config-host", "http://127.0.0.1:8080", "--content-dir", "c", "--prototype",
+         "stone-shooter", "--sync-host", "https://sync.example.org", "--reminders", "--board",
+         "wordsearch"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value_or(-1), 120);
@@ -20,6 +21,8 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.contentDir, "c");
     EXPECT_EQ(r.options.prototype, "stone-shooter");
     EXPECT_EQ(r.options.board, "wordsearch");
+    EXPECT_EQ(r.options.syncHost, "https://sync.example.org");
+    EXPECT_TRUE(r.options.reminders);
     EXPECT_FALSE(r.options.help);
     EXPECT_FALSE(r.options.verbose);
     EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
@@ -37,6 +40,7 @@ TEST(CommandLineTest, BadInputIsAClearError) {
                           {{"--frames", "12x"}, "whole number"},
                           {{"--data-dir", ""}, "needs a value"},
                           {{"--prototype"}, "needs a value"},
+                          {{"--sync-host"}, "needs a value"},
                           {{"--board"}, "needs a value"},
                           {{"--board", "tiles"}, "--board takes blocks or wordsearch, not 'tiles'"},
                           {{"--board", "WordSearch"}, "--board takes blocks or wordsearch"},
@@ -50,8 +54,9 @@ TEST(CommandLineTest, BadInputIsAClearError) {
 TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
     for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR",
-                             "--screenshot FILE", "--config-host URL", "--prototype NAME",
-                             "--prototype list", "--board blocks|wordsearch"}) {
+                             "--screenshot FILE", "--config-host URL", "--sync-host URL",
+                             "--reminders", "--prototype NAME", "--prototype list",
+                             "--board blocks|wordsearch"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
