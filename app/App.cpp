@@ -220,6 +220,9 @@ int Run(const Options& options) {
         BoardSetting::Set(*board);
     }
     if (!options.syncHost.empty()) FacebookModel::SetHostOverride(options.syncHost);
+    GameConfig::TestMode = DeveloperMode(options, std::getenv("TESSALY_DEVELOPER"));
+    if (GameConfig::TestMode)
+        engine::Log::Info("Developer mode: the developer panel and keys are on");
 
     int code = 0;
     {
