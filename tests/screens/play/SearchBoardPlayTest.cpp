@@ -100,6 +100,8 @@ TEST_F(SearchBoardPlayTest, LevelsOneToThreeAreFoundByDrawingEveryWord) {
 }
 
 TEST_F(SearchBoardPlayTest, ARestartInTheMiddleOfALevelBringsItBack) {
+    // Level 1 without its first-play tutorial, which holds the tool buttons back.
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     const std::vector<std::string> words = MatchedWordHandler::Instance->levelWord;
     ASSERT_GE(words.size(), 3u);

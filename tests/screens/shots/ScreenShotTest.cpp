@@ -14,6 +14,7 @@
 #include "board/verdict/MatchedWordHandler.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/DateTime.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
 #include "screens/support/GameFixture.h"
@@ -112,6 +113,8 @@ TEST_F(ScreenShotTest, NextLevelBoardIsOnTheScreen) {
 // hinted word (its plate and the hint mark on its first key).
 TEST_F(ScreenShotTest, SearchBoardWithFoundAndHintedWords) {
     BoardSetting::Set(BoardKind::WordSearch);
+    // Level 1 without its first-play tutorial, which holds the hint button back.
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     const std::vector<std::string> words = MatchedWordHandler::Instance->levelWord;
     ASSERT_FALSE(words.empty());
