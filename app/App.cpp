@@ -38,6 +38,7 @@
 #include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
 #include "services/sync/FacebookModel.h"
+#include "state/app/BoardSetting.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
 #include "state/data/WordDictionary.h"
@@ -215,6 +216,9 @@ int Run(const Options& options) {
     engine::AnalyticsSink::SetDataFolder(dataFolder);
     engine::LocalNotifications::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
+    if (const std::optional<BoardKind> board = BoardSetting::Parse(options.board)) {
+        BoardSetting::Set(*board);
+    }
     if (!options.syncHost.empty()) FacebookModel::SetHostOverride(options.syncHost);
     GameConfig::TestMode = DeveloperMode(options, std::getenv("TESSALY_DEVELOPER"));
     if (GameConfig::TestMode)

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "state/app/BoardSetting.h"
+
 namespace app {
 namespace {
 
@@ -35,6 +37,10 @@ std::string UsageText() {
            "  --reminders          print the reminders scheduled when the game was last left\n"
            "                       (those still to come) and exit; works with --data-dir\n"
            "  --content-dir DIR    load the game's resources from DIR\n"
+           "  --board blocks|wordsearch\n"
+           "                       the board the play screen shows: the letter blocks (the\n"
+           "                       default) or the word-search grid; kept as the setting\n"
+           "                       \"board\" for later starts (same levels, same progress)\n"
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
            "                       --frames, --screenshot and --data-dir\n"
@@ -90,6 +96,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.contentDir)) return result;
         } else if (arg == "--prototype") {
             if (!value(&o.prototype)) return result;
+        } else if (arg == "--board") {
+            if (!value(&o.board)) return result;
+            if (!BoardSetting::Parse(o.board)) {
+                result.error = "--board takes blocks or wordsearch, not '" + o.board + "'";
+                return result;
+            }
         } else if (arg == "--developer") {
             o.developer = true;
         } else {

@@ -18,6 +18,7 @@ struct Options {
     bool reminders = false;      // print the pending reminders and exit
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
+    std::string board;           // "blocks" or "wordsearch": stored as the board setting
     bool developer = false;      // the developer panel and keys
     bool verbose = false;        // information lines on the console too
 };

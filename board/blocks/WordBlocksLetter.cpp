@@ -375,3 +375,7 @@ void WordBlocksLetter::ShuffleAnim() {
                         })
                         .id();
 }
+
+engine::Transform* WordBlocksLetter::PickedRect() {
+    return letterBG ? letterBG->transform() : transform();
+}

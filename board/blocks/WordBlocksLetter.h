@@ -18,6 +18,7 @@
 // is raised (a block joined or left the drag path).
 #include <string>
 
+#include "board/verdict/PickedLetter.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -35,7 +36,8 @@ class WordBlocksLetterLayout;
 
 class WordBlocksLetter : public engine::Component,
                          public engine::ui::IPointerDownHandler,
-                         public engine::ui::IPointerEnterHandler {
+                         public engine::ui::IPointerEnterHandler,
+                         public PickedLetter {
   public:
     // The template of a block view, as the board's pool makes it.
     static constexpr const char* kTemplatePath = "Board/WordBlocksLetter";
@@ -82,14 +84,16 @@ class WordBlocksLetter : public engine::Component,
     void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
 
     // The letter shown (one grapheme cluster).
-    const std::string& Letter() const;
+    const std::string& Letter() const override;
     void SetLetter(const std::string& letter);
 
     void AddLetter();
     void SelectWord();
     void SetLetterState(bool selected);
     void UpdateLetterColor();
-    void Cancel();
+    void Cancel() override;
+    // The background of the block.
+    engine::Transform* PickedRect() override;
     void DoWhenErong();
     void SetHintState(bool state);
     void UpdateHintColor(const std::string& word);

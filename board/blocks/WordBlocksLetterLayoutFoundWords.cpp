@@ -17,7 +17,7 @@ void WordBlocksLetterLayout::OnLevelWordMatch(const std::string& word) {
     AddColorIndex();
     const PickupedLetterHandler* handler = PickupedLetterHandler::Instance;
     const std::vector<WordBlocksLetter*> picked =
-        handler ? handler->pickupedWords : std::vector<WordBlocksLetter*>{};
+        handler ? handler->PickedOf<WordBlocksLetter>() : std::vector<WordBlocksLetter*>{};
     int w = 0;
     const bool wrongPath = CheckoutPickupedWord(picked, otherWordIndex, word, w);
     WordLayoutDic::Blocks* own = wordLayoutDic.Find(w);

@@ -19,7 +19,7 @@
 #include "platform/engine/Math.h"
 #include "toolkit/singleton/SingleInstance.h"
 
-class WordBlocksLetter;
+class PickedLetter;
 
 class GameEventController : public SingleInstance<GameEventController> {
   public:
@@ -30,7 +30,7 @@ class GameEventController : public SingleInstance<GameEventController> {
     engine::Event<> onLevelCompleted;
     engine::Event<> onBeforeGotoNextLevel;
     engine::Event<> afterAddWordAnimation;
-    engine::Event<WordBlocksLetter*> onAddWord;
+    engine::Event<PickedLetter*> onAddWord;
     engine::Event<> onFingerLeftScreen;
     engine::Event<> onCleanAllSelectWord;
     engine::Event<int> onRemoveSelectWordAtIndex;
@@ -55,7 +55,7 @@ class GameEventController : public SingleInstance<GameEventController> {
     void BeforeGoToNextLevel() { onBeforeGotoNextLevel.Raise(); }
     void OnAddWordAnimationComplete() { afterAddWordAnimation.Raise(); }
     void InvokeAfterAddWordAnimation() { afterAddWordAnimation.Raise(); }
-    void AddWord(WordBlocksLetter* block) { onAddWord.Raise(block); }
+    void AddWord(PickedLetter* letter) { onAddWord.Raise(letter); }
     void FingerLeftScreen() { onFingerLeftScreen.Raise(); }
     void CleanAllAnchorPoints() { onCleanAllSelectWord.Raise(); }
     void RemoveAnchorPointAtIndex(int index) { onRemoveSelectWordAtIndex.Raise(index); }

@@ -1,5 +1,6 @@
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/GestureController.h"
+#include "board/hub/ScreenListeners.h"
 #include "board/hub/ScreenNotifications.h"
 #include "board/label/PickupLetterTextController.h"
 #include "board/marks/LineColor.h"
@@ -9,21 +10,10 @@
 
 namespace {
 
+using screen_listeners::Unwired;
+using screen_listeners::WhileEnabled;
 using TextEvent = engine::Event<const std::string&>;
 constexpr int kAfterScreen = ScreenNotifications::kAfterScreen;
-
-// Every component of type T in the world, active or not, that does not yet
-// hear `event`; none when the event is not given. So a second call wires only
-// the components made since the first.
-template <class T, class Event>
-std::vector<T*> Unwired(engine::World& world, Event* event) {
-    std::vector<T*> out;
-    if (!event) return out;
-    for (T* component : world.FindObjectsOfType<T>(true)) {
-        if (!event->HasListenerOwnedBy(component)) out.push_back(component);
-    }
-    return out;
-}
 
 // A listener of the play screen: after the screen's own listeners.
 void AfterScreen(engine::Event<>* event, const engine::Component* owner,
@@ -31,22 +21,19 @@ void AfterScreen(engine::Event<>* event, const engine::Component* owner,
     event->Add(owner, std::move(call), kAfterScreen);
 }
 
-// A listener that acts only while its component is active and enabled.
-template <class C, class F>
-auto WhileEnabled(C* component, F call) {
-    return [component, call](const auto&... args) {
-        if (component->isActiveAndEnabled()) call(args...);
-    };
-}
-
 void ViewWillAppear(engine::World& world, engine::Event<>* event) {
+    using Order = ViewWillAppearOrder;
     for (LineColor* colors : Unwired<LineColor>(world, event))
-        AfterScreen(event, colors, [] { LineColor::OnLevelInit(); });
+        event->Add(
+            colors, [] { LineColor::OnLevelInit(); }, Order::Colors);
     for (LinesController* lines : Unwired<LinesController>(world, event))
-        AfterScreen(event, lines, [lines] { lines->LoseLine(); });
+        event->Add(
+            lines, [lines] { lines->LoseLine(); }, Order::Marks);
     for (WordBlocksLetterLayout* board : Unwired<WordBlocksLetterLayout>(world, event)) {
-        AfterScreen(event, board, [board] { board->GameInit(); });
-        AfterScreen(event, board, [board] { board->EnterAnim(); });
+        event->Add(
+            board, [board] { board->GameInit(); }, Order::Layout);
+        event->Add(
+            board, [board] { board->EnterAnim(); }, Order::EnterAnim);
     }
 }
 

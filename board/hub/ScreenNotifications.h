@@ -7,7 +7,8 @@
 // component, in the order the board needs:
 //   onViewWillAppear    - LineColor::OnLevelInit, LinesController::LoseLine (old
 //                         marks back before a restored board draws its own),
-//                         WordBlocksLetterLayout::GameInit, then EnterAnim;
+//                         WordBlocksLetterLayout::GameInit, then EnterAnim, each
+//                         at its ViewWillAppearOrder;
 //   onViewWillDisAppear - PickupedLetterHandler::cleanWords,
 //                         LinesController::Complete, the picked-word label, the
 //                         touch gate, WordBlocksLetterLayout::ExitAnim;
@@ -31,6 +32,22 @@
 namespace engine {
 class World;
 }
+
+// The board's listeners of the play view's will-appear, in the order the level
+// start needs, whoever subscribes first (all after the play screen's own):
+//   Colors    - LineColor::OnLevelInit (the free colours rebuilt);
+//   Marks     - LinesController::LoseLine (old marks back to the pool);
+//   Layout    - the board's level start with its restored marks
+//               (WordBlocksLetterLayout::GameInit, LetterTray::LayoutLetterAtTray);
+//   EnterAnim - the board's enter animation;
+//   List      - the word-search target-word list, filled from the grid just laid out.
+struct ViewWillAppearOrder {
+    static constexpr int Colors = 100;
+    static constexpr int Marks = 110;
+    static constexpr int Layout = 120;
+    static constexpr int EnterAnim = 130;
+    static constexpr int List = 140;
+};
 
 struct ScreenNotifications {
     static constexpr int kAfterScreen = 100;

@@ -94,10 +94,8 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine
     for (size_t i = 0; i < count; ++i) {
         engine::Transform* box = wordTextRect[i];
         if (!box) continue;
-        const WordBlocksLetter* block = handler->pickupedWords[i];
-        engine::Transform* from = block && block->letterBG ? block->letterBG->transform()
-                                  : block                  ? block->transform()
-                                                           : box;
+        PickedLetter* letter = handler->pickupedWords[i];
+        engine::Transform* from = letter && letter->PickedRect() ? letter->PickedRect() : box;
         box->SetPosition(from->position());
         box->SetSizeDelta({size, size});
         engine::tw::DOKill(box);

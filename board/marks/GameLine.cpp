@@ -17,6 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/text/Graphemes.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -61,6 +62,21 @@ engine::GameObject* MakeMark(engine::World& world, engine::Transform* parent) {
     return root;
 }
 
+// The word-search mark: a rect in the keys' frame whose picture the set-ups
+// place themselves (no see-through group: the palette carries its alpha).
+engine::GameObject* MakeGridMark(engine::World& world, engine::Transform* parent) {
+    engine::GameObject* root = MakeMark(world, parent);
+    engine::Transform* rect = root->transform();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    auto* mark = root->GetComponent<GameLine>();
+    mark->spanWord = true;
+    if (auto* group = mark->image->gameObject()->GetComponent<engine::ui::CanvasGroup>()) {
+        group->alpha = 1;
+    }
+    return root;
+}
+
 engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
     return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
@@ -76,6 +92,12 @@ void GameLine::RegisterTemplate() {
     engine::World* world = engine::World::Current();
     if (!world || world->HasTemplate(kTemplatePath)) return;
     world->RegisterTemplate(kTemplatePath, MakeMark);
+}
+
+void GameLine::RegisterWordSearchTemplate() {
+    engine::World* world = engine::World::Current();
+    if (!world || world->HasTemplate(kWordSearchTemplatePath)) return;
+    world->RegisterTemplate(kWordSearchTemplatePath, MakeGridMark);
 }
 
 void GameLine::Awake() {
@@ -203,12 +225,33 @@ void GameLine::RevealInit(const std::string& word, const PutWay& way) {
         return;
     }
     Rt->SetAnchoredPosition(firstKey->anchoredPosition() + LenOffset(way.dir));
+    SpanWord(word, way.dir);
+}
+
+void GameLine::SpanWord(const std::string& word, int dir) {
+    if (!spanWord || !image || image->transform() == Rt) return;
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    const float key = grid ? grid->KeySize() : 0.0f;
+    const bool diagonal = dir >= Direction::SOUTH_EAST;
+    const float pitch = diagonal ? key * std::numbers::sqrt2_v<float> : key;
+    const float letters = static_cast<float>(engine::Graphemes::Count(word));
+    const float length = std::max(0.0f, letters - 1) * pitch;
+    // From the mark's origin to the first key, along the word.
+    const engine::Vector2 back = LenOffset(dir);
+    const float toFirst = std::sqrt(back.x * back.x + back.y * back.y);
+    const float margin = 0.42f * key;
+    engine::Transform* picture = image->transform();
+    picture->SetAnchors({0, 0.5f}, {0, 0.5f});
+    picture->SetPivot({0, 0.5f});
+    picture->SetSizeDelta({length + 2 * margin, 2 * margin});
+    picture->SetAnchoredPosition({toFirst - margin, 0});
 }
 
 void GameLine::Hint(const std::string& word, bool isRotated) {
     follow_ = {};
     SetSprite(image, LineSprite);
     ShowPlaceholder(false);
+    if (spanWord && image && image->transform() != Rt) image->transform()->Stretch();
     IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
     const int colorIndex = grid ? grid->EntryColorIndex(word) : -1;
     engine::Transform* firstKey = grid ? grid->FirstKeyOfWord(word) : nullptr;

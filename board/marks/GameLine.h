@@ -30,6 +30,10 @@ class GameLine : public engine::Component {
   public:
     // The template of the placeholder mark (RegisterTemplate).
     static constexpr const char* kTemplatePath = "Board/GameLine";
+    // The word-search grid's mark (RegisterWordSearchTemplate): its rect sits
+    // in the keys' frame (anchored at the top-left corner, pivot at its left
+    // middle) and its picture spans the word's keys.
+    static constexpr const char* kWordSearchTemplatePath = "Board/GameLineOnGrid";
     static constexpr float LineHeightProp = 0.7f;
     static constexpr float kBorderSeconds = 0.7f;
     static constexpr float kFlyCloseEnough = 1.5f;
@@ -49,9 +53,14 @@ class GameLine : public engine::Component {
     std::vector<std::string> LineSprite;
     std::vector<std::string> BorderSprite;
     engine::Vector3 BorderScale{1.08f, 1.5f, 1.0f};
+    // The picture of a word-search stroke runs along the word from a little
+    // before its first key to a little after its last (RevealInit); a hint
+    // mark's picture covers the mark's rect.
+    bool spanWord = false;
 
     // Registers the placeholder mark template with the current world (once per world).
     static void RegisterTemplate();
+    static void RegisterWordSearchTemplate();
 
     void Awake() override;
     void LateUpdate() override;
@@ -86,6 +95,7 @@ class GameLine : public engine::Component {
     void PlaceOnBlock();
     void FollowBlock();
     void EndFlight(engine::Vector3 target, bool isLast);
+    void SpanWord(const std::string& word, int dir);
 
     engine::ObjectId follow_;
     engine::SequenceHandle flight_;

@@ -64,7 +64,14 @@ void LinesController::Awake() {
 void LinesController::Start() {
     if (PickupedLetterHandler* handler = PickupedLetterHandler::Instance) {
         handler->onPickupNewLevelWord.Add(
-            this, [this](const std::string& word) { Creat(word); },
+            this,
+            [this](const std::string& word) {
+                if (marksOnGrid) {
+                    CreatOnGrid(word);
+                } else {
+                    Creat(word);
+                }
+            },
             NewLevelWordOrder::MarksAndLabel);
     } else {
         engine::Log::Warning("LinesController: no PickupedLetterHandler; found words get no mark");
@@ -151,6 +158,21 @@ void LinesController::CreatOnLoad(const std::string& word, int index) {
     line->Init(word, true, index);
     LineList.push_back(line->gameObject()->id());
     Grow(line);
+}
+
+void LinesController::CreatOnGrid(const std::string& word) {
+    IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
+    const std::optional<PutWay> way = grid ? grid->FindBackWay(word) : std::nullopt;
+    if (!way) {
+        engine::Log::Warning("LinesController: the found word " + word +
+                             " has no place on the grid");
+        return;
+    }
+    GameLine* line = TakeHintLine(word);
+    if (!line) line = GetLine();
+    if (!line) return;
+    line->RevealInit(word, *way);
+    LineList.push_back(line->gameObject()->id());
 }
 
 void LinesController::Hint(const std::string& word) {

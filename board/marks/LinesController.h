@@ -58,6 +58,10 @@ class LinesController : public engine::Component {
     engine::Transform* LinesRoot = nullptr;
     // The template path of a mark (GameLine::kTemplatePath by default).
     std::string markTemplatePath;
+    // The board whose found words take marks: false, the letter-block board
+    // (Creat, a mark on the word's middle block); true, the word-search grid
+    // (CreatOnGrid, a stroke over the word's keys).
+    bool marksOnGrid = false;
 
     // Marks of found words now shown, and hint marks by word.
     std::vector<engine::ObjectId> LineList;
@@ -72,6 +76,9 @@ class LinesController : public engine::Component {
     GameLine* GetLine();
     void Creat(const std::string& word);
     void CreatOnLoad(const std::string& word, int index);
+    // A newly found word of the word-search grid: the word's hint mark if it
+    // has one, else a new mark, set up as its stroke (RevealInit).
+    void CreatOnGrid(const std::string& word);
     void Hint(const std::string& word);
     void RevealLastMatchedWord();
     void LoseLine();

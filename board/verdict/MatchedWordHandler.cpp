@@ -159,3 +159,21 @@ void MatchedWordHandler::SaveLists() const {
     engine::PlayerPrefs::SetString(GameData::matchLevelWordKey, matched);
     engine::PlayerPrefs::SetString(GameData::unmatchLevelWordKey, unmatched);
 }
+
+void MatchedWordHandler::RemoveRepeatedWords() {
+    const auto keepFirst = [](std::vector<std::string>& list) {
+        std::vector<std::string> kept;
+        for (std::string& word : list) {
+            if (std::find(kept.begin(), kept.end(), word) == kept.end()) kept.push_back(word);
+        }
+        list = std::move(kept);
+    };
+    keepFirst(levelWord);
+    keepFirst(unMatchedLevelWord);
+}
+
+bool MatchedWordHandler::CompletesLevel(const std::string& word) const {
+    if (levelCompleted()) return true;
+    return unMatchedLevelWord.size() == 1 && unMatchedLevelWord.front() == word &&
+           isNewMatchWord(word);
+}

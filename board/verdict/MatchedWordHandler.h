@@ -35,6 +35,10 @@ class MatchedWordHandler : public SingleInstance<MatchedWordHandler> {
     // Every level word found; false when the level has no words (no level).
     bool levelCompleted() const;
     void AddWord(const std::string& word);
+    // The level is complete, or will be once `word` (a new level word) is
+    // recorded: what a found word's animation notes when it starts, before the
+    // word reaches the lists.
+    bool CompletesLevel(const std::string& word) const;
     void ResetLevel();
     // Removes the level words for which `hasLetters` says no (the word-search
     // tray calls it with its word-to-keys lookup).
@@ -43,6 +47,9 @@ class MatchedWordHandler : public SingleInstance<MatchedWordHandler> {
         std::erase_if(levelWord, [&](const std::string& w) { return !hasLetters(w); });
         std::erase_if(unMatchedLevelWord, [&](const std::string& w) { return !hasLetters(w); });
     }
+    // Keeps the first of every word that the level holds more than once (a
+    // word is found once, so a second copy would keep the level open).
+    void RemoveRepeatedWords();
     bool isWordLengthWrong(int length) const;
     void lastWord() {}
     void oneWordToGo();

@@ -39,7 +39,7 @@ bool PlayingNewestLevel() {
 
 void PickupedLetterHandler::Start() {
     if (GameEventController* hub = GameEventController::Instance) {
-        hub->onAddWord.Add(this, [this](WordBlocksLetter* block) { AddWord(block); });
+        hub->onAddWord.Add(this, [this](PickedLetter* letter) { AddWord(letter); });
         hub->onRemoveSelectWordAtIndex.Add(this, [this](int index) { removeWord(index); });
         hub->onFingerLeftScreen.Add(this, [this] { CheckOnFingerLeftScreen(); });
         hub->onWordReveal.Add(this, [this] { Combo(); });
@@ -64,15 +64,15 @@ void PickupedLetterHandler::SetTempPlayingBrilliancePoint(int value) {
 
 std::string PickupedLetterHandler::PickedText() const {
     std::string text;
-    for (const WordBlocksLetter* block : pickupedWords) {
-        if (block) text += engine::Graphemes::First(block->Letter());
+    for (const PickedLetter* letter : pickupedWords) {
+        if (letter) text += engine::Graphemes::First(letter->Letter());
     }
     return text;
 }
 
-void PickupedLetterHandler::AddWord(WordBlocksLetter* block) {
-    if (!block) return;
-    pickupedWords.push_back(block);
+void PickupedLetterHandler::AddWord(PickedLetter* letter) {
+    if (!letter) return;
+    pickupedWords.push_back(letter);
     pickupWordChange();
 }
 
@@ -83,30 +83,30 @@ void PickupedLetterHandler::pickupWordChange() {
 
 void PickupedLetterHandler::removeWord(int index) {
     if (index < 0 || index >= static_cast<int>(pickupedWords.size())) return;
-    WordBlocksLetter* block = pickupedWords[index];
-    if (block) block->Cancel();
+    PickedLetter* letter = pickupedWords[index];
+    if (letter) letter->Cancel();
     pickupedWords.erase(pickupedWords.begin() + index);
     pickupWordChange();
 }
 
 void PickupedLetterHandler::removeWord() {
-    const std::vector<WordBlocksLetter*> picked = std::move(pickupedWords);
+    const std::vector<PickedLetter*> picked = std::move(pickupedWords);
     pickupedWords.clear();
-    for (WordBlocksLetter* block : picked) {
-        if (block) block->Cancel();
+    for (PickedLetter* letter : picked) {
+        if (letter) letter->Cancel();
     }
     pickupWordChange();
 }
 
-void PickupedLetterHandler::Forget(WordBlocksLetter* block) {
-    auto it = std::find(pickupedWords.begin(), pickupedWords.end(), block);
+void PickupedLetterHandler::Forget(PickedLetter* letter) {
+    auto it = std::find(pickupedWords.begin(), pickupedWords.end(), letter);
     if (it != pickupedWords.end()) pickupedWords.erase(it);
 }
 
 void PickupedLetterHandler::cleanWords() {
-    const std::vector<WordBlocksLetter*> picked = pickupedWords;
-    for (WordBlocksLetter* block : picked) {
-        if (block) block->Cancel();
+    const std::vector<PickedLetter*> picked = pickupedWords;
+    for (PickedLetter* letter : picked) {
+        if (letter) letter->Cancel();
     }
     if (WordBlocksLetterLayout* layout = WordBlocksLetterLayout::Existing()) layout->AfterAnim();
     pickupedWords.clear();

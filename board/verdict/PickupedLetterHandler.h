@@ -5,9 +5,9 @@
 // events and the in-level combo count (stored under
 // "temp_Playing_BrilliancePointKey").
 //
-// The text of a drag is the letter (one grapheme cluster) of each picked block in
-// pick order; the verdict compares it in upper case by the rules of the
-// level's language.
+// The text of a drag is the letter (one grapheme cluster) of each picked letter
+// (a block, or a key of the word-search line) in pick order; the verdict compares it in upper case
+// by the rules of the level's language.
 //
 // New level word: onPickupNewLevelWord, then MatchedWordHandler.AddWord, then
 // cleanWords, which releases the picked blocks with their success or shake
@@ -28,10 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "board/verdict/PickedLetter.h"
 #include "platform/engine/Event.h"
 #include "toolkit/singleton/SingleInstance.h"
-
-class WordBlocksLetter;
 
 struct NewLevelWordOrder {
     static constexpr int Board = 0;
@@ -48,7 +47,8 @@ class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {
   public:
     static constexpr const char* kComboKey = "temp_Playing_BrilliancePointKey";
 
-    std::vector<WordBlocksLetter*> pickupedWords;
+    // The picked letters in pick order: blocks, or the keys of the drawn line.
+    std::vector<PickedLetter*> pickupedWords;
     // Normally empty; a tutorial sets the one word that may be spelled.
     std::string RequestMatchWord;
     int tempBrillianceComboPoint = 0;
@@ -68,12 +68,21 @@ class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {
     int tempPlayingBrilliancePoint() const;
     void SetTempPlayingBrilliancePoint(int value);
 
-    void AddWord(WordBlocksLetter* block);
+    void AddWord(PickedLetter* letter);
     void pickupWordChange();
     void removeWord(int index);
     void removeWord();
     // Drops one block from the pick list without cancelling it (a step back).
-    void Forget(WordBlocksLetter* block);
+    void Forget(PickedLetter* letter);
+    // The picked letters of one kind, in pick order.
+    template <class T>
+    std::vector<T*> PickedOf() const {
+        std::vector<T*> out;
+        for (PickedLetter* letter : pickupedWords) {
+            if (T* typed = dynamic_cast<T*>(letter)) out.push_back(typed);
+        }
+        return out;
+    }
     void cleanWords();
     void onSwipeInterrupt();
     void onGuideViewPresent(const std::string& type);

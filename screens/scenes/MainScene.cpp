@@ -15,6 +15,7 @@
 #include "screens/scenes/SceneWiring.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "search_board/SearchBoardScreens.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdManager.h"
 #include "services/device/SystemInfoAccess.h"
@@ -137,7 +138,10 @@ void BuildMainScene(engine::World& world) {
     built.manager->SceneObjects = {built.home->id(), built.play->id(), built.complete->id(),
                                    built.levelSelect->id(), built.chapterSelect->id()};
     built.manager->BackgroundCanvas = built.background->id();
-    ListenToScreens(world, NotificationsOf(built.playController, built.root, built.guides));
+    const ScreenNotifications screens =
+        NotificationsOf(built.playController, built.root, built.guides);
+    ListenToScreens(world, screens);
+    search_board::HearScreens(world, screens);
     ScreensHearBoard(built.hub, built.gameController, built.root, built.manager);
     world.EndBatch();
     BackgroundControl::RememberPlayLanguage();

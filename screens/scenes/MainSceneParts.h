@@ -16,6 +16,7 @@ class GameEventController;
 class GuideViewController;
 class LanguageObject;
 class NextBtn;
+class PlayGameView;
 class PlayGameViewController;
 class UIViewController;
 
@@ -39,6 +40,7 @@ struct Built {
     engine::GameObject* levelSelect = nullptr;
     engine::GameObject* chapterSelect = nullptr;
     engine::GameObject* fanButton = nullptr;
+    PlayGameView* playView = nullptr;
     engine::GameObject* pickupLabelBackground = nullptr;
     NextBtn* nextBtn = nullptr;
     engine::GameObject* coinTarget = nullptr;
@@ -50,6 +52,10 @@ void BuildShell(engine::World& world, Built& built);
 void BuildBackground(engine::World& world, Built& built);
 void BuildHome(engine::World& world, Built& built);
 void BuildPlay(engine::World& world, Built& built);
+// The play screen's board, in its game panel: the letter blocks, or the
+// word-search grid with its target-word list (the setting "board").
+void BuildLetterBlocks(engine::World& world, Built& built, engine::GameObject* panel);
+void BuildSearchBoard(engine::World& world, Built& built, engine::GameObject* panel);
 void BuildComplete(engine::World& world, Built& built);
 void BuildSelectScreens(engine::World& world, Built& built);
 void BuildHud(engine::World& world, Built& built);

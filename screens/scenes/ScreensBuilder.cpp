@@ -32,6 +32,8 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
 #include "screens/shell/SelectLevelViewController.h"
+#include "state/app/BoardSetting.h"
+#include "state/config/GameConfig.h"
 #include "screens/sound/ScreenSounds.h"
 #include "state/lang/BackgroundControl.h"
 #include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
@@ -201,24 +203,10 @@ void BuildPlay(engine::World& world, Built& built) {
     auto* intro = play->AddComponent<TitleBGAnim>();
     intro->titleBg = glow->id();
 
-    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -320}, {560, 80}, "", 48);
+    built.playView = view;
     engine::GameObject* panel =
         scene_kit::Rect(play, "GamePanel", {0.5f, 0}, {0, 30}, {1024, 1330});
     view->GamePanelRect = panel->id();
-    // The board's own rect: anchored at the panel's top centre with its pivot
-    // in its middle and the panel's size, so that the board controller's
-    // vertical placement (half the free height, less 665) centres the blocks
-    // in the panel. The controller sizes its width to the board.
-    engine::GameObject* board = scene_kit::Rect(panel, "Board", {0.5f, 1}, {0, -665}, {1024, 1330});
-    board->transform()->SetPivot({0.5f, 0.5f});
-    board->transform()->SetAnchoredPosition({0, -665});
-    // The marks share the board's frame (they sit on block positions).
-    engine::GameObject* lines = scene_kit::Fill(board, "Lines");
-    auto* marks = lines->AddComponent<LinesController>();
-    marks->LinesRoot = lines->transform();
-    auto* layout = board->AddComponent<WordBlocksLetterLayout>();
-    layout->letterParent = board->transform();
-    layout->levelTextTitle = name->GetComponent<engine::ui::Text>();
 
     engine::GameObject* complete = scene_kit::Fill(play, "CompleteLayout");
     view->completeLayoutRect = complete->id();
@@ -245,10 +233,36 @@ void BuildPlay(engine::World& world, Built& built) {
     engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 1}, {-40, -440}, {200, 100},
                                                 kAccent, kFanGlyph, nullptr, nullptr);
     built.fanButton = fan->gameObject();
+    if (BoardSetting::Current() == BoardKind::WordSearch) {
+        BuildSearchBoard(world, built, panel);
+    } else {
+        BuildLetterBlocks(world, built, panel);
+    }
     BuildPickedWordLabel(world, play, built);
     // The bonus-word letter flight, one container per letter of the longest word.
     engine::GameObject* flight = scene_kit::Fill(play, "BonusWordFlight");
     flight->AddComponent<FlyBonusWordController>()->CreateContainers(kFlightLetters);
+}
+
+void BuildLetterBlocks(engine::World&, Built& built, engine::GameObject* panel) {
+    engine::GameObject* play = built.play;
+    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -320}, {560, 80}, "", 48);
+    // The board's own rect: anchored at the panel's top centre with its pivot
+    // in its middle and the panel's size, so that the board controller's
+    // vertical placement (half the free height, less 665) centres the blocks
+    // in the panel. The controller sizes its width to the board.
+    engine::GameObject* board = scene_kit::Rect(panel, "Board", {0.5f, 1}, {0, -665}, {1024, 1330});
+    board->transform()->SetPivot({0.5f, 0.5f});
+    board->transform()->SetAnchoredPosition({0, -665});
+    // The marks share the board's frame (they sit on block positions).
+    engine::GameObject* lines = scene_kit::Fill(board, "Lines");
+    auto* marks = lines->AddComponent<LinesController>();
+    marks->LinesRoot = lines->transform();
+    auto* layout = board->AddComponent<WordBlocksLetterLayout>();
+    layout->letterParent = board->transform();
+    layout->levelTextTitle = name->GetComponent<engine::ui::Text>();
+    // Drawn below the board's blocks, above the panel.
+    name->transform()->SetSiblingIndex(panel->transform()->GetSiblingIndex());
 }
 
 void BuildComplete(engine::World& world, Built& built) {

@@ -10,7 +10,8 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     const auto r = ParseCommandLine(
         {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot", "out.png",
          "--config-host", "http://127.0.0.1:8080", "--content-dir", "c", "--prototype",
-         "stone-shooter", "--sync-host", "https://sync.example.org", "--reminders"});
+         "stone-shooter", "--sync-host", "https://sync.example.org", "--reminders", "--board",
+         "wordsearch"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value_or(-1), 120);
@@ -19,6 +20,7 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.configHost, "http://127.0.0.1:8080");
     EXPECT_EQ(r.options.contentDir, "c");
     EXPECT_EQ(r.options.prototype, "stone-shooter");
+    EXPECT_EQ(r.options.board, "wordsearch");
     EXPECT_EQ(r.options.syncHost, "https://sync.example.org");
     EXPECT_TRUE(r.options.reminders);
     EXPECT_FALSE(r.options.help);
@@ -32,11 +34,17 @@ TEST(CommandLineTest, BadInputIsAClearError) {
         std::vector<std::string> args;
         const char* fragment;
     };
-    const Case cases[] = {
-        {{"--frames"}, "needs a value"},       {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-5"}, "whole number"},  {{"--frames", "12x"}, "whole number"},
-        {{"--data-dir", ""}, "needs a value"}, {{"--prototype"}, "needs a value"},
-        {{"--sync-host"}, "needs a value"},    {{"--bogus"}, "unknown option '--bogus'"}};
+    const Case cases[] = {{{"--frames"}, "needs a value"},
+                          {{"--frames", "ten"}, "whole number"},
+                          {{"--frames", "-5"}, "whole number"},
+                          {{"--frames", "12x"}, "whole number"},
+                          {{"--data-dir", ""}, "needs a value"},
+                          {{"--prototype"}, "needs a value"},
+                          {{"--sync-host"}, "needs a value"},
+                          {{"--board"}, "needs a value"},
+                          {{"--board", "tiles"}, "--board takes blocks or wordsearch, not 'tiles'"},
+                          {{"--board", "WordSearch"}, "--board takes blocks or wordsearch"},
+                          {{"--bogus"}, "unknown option '--bogus'"}};
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
@@ -48,7 +56,8 @@ TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     for (const char* flag :
          {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
           "--config-host URL", "--sync-host URL", "--reminders", "--prototype NAME",
-          "--prototype list", "--developer", "TESSALY_DEVELOPER=1", "ScreenShot"}) {
+          "--prototype list", "--developer", "TESSALY_DEVELOPER=1", "ScreenShot",
+          "--board blocks|wordsearch"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The screens' events that the board hears, for board tests without the
 // screens layer. Each raise first wires the board's components of the world
-// that do not hear these events yet (ListenToScreens), as the scene wiring
-// does, so components a test makes late are heard too.
+// that do not hear these events yet (ListenToScreens, and alsoWire when set),
+// as the scene wiring does, so components a test makes late are heard too.
+#include <functional>
 #include <string>
 
 #include "board/hub/ScreenNotifications.h"
@@ -46,8 +47,14 @@ class FakeScreens {
         n.onPopupViewClear = &onPopupViewClear;
         n.onGuideViewPresent = &onGuideViewPresent;
         n.onGuideViewDismiss = &onGuideViewDismiss;
-        if (engine::World* world = engine::World::Current()) ListenToScreens(*world, n);
+        engine::World* world = engine::World::Current();
+        if (!world) return;
+        ListenToScreens(*world, n);
+        if (alsoWire) alsoWire(*world, n);
     }
+
+    // Wires a board of another layer to the same events (the word-search board).
+    std::function<void(engine::World&, const ScreenNotifications&)> alsoWire;
 
   private:
     void Raise(engine::Event<>& event) {

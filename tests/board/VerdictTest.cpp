@@ -147,7 +147,7 @@ TEST_F(VerdictTest, NewWordStepsRunInTheFixedOrder) {
         NewLevelWordOrder::MarksAndLabel);
     hub->onWordReveal.Add([&] { order.push_back("recorded"); });
     Pick("BEAR");
-    WordBlocksLetter* first = picker->pickupedWords.front();
+    auto* first = dynamic_cast<WordBlocksLetter*>(picker->pickupedWords.front());
     picker->onPickupNewLevelWord.Add(
         [&](const std::string&) {
             order.push_back("board");

@@ -24,6 +24,7 @@
 #include "platform/text/Graphemes.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
+#include "search_board/layout/CharacterStore.h"
 
 #ifndef TESSALY_CONTENT_SOURCE_DIR
 #define TESSALY_CONTENT_SOURCE_DIR TESSALY_TEST_DATA_DIR "/../../assets"
@@ -226,55 +227,11 @@ const std::vector<std::string> kRtlPlaceholderKeys = {"video_coins", "play_guide
 const std::string kRtlPlaceholder = "لعبلعبلعبلعب";
 const std::set<std::string> kRightToLeft = {"ar", "ur", "fa"};
 
-// The filler letters of the word-search board per language (upper case, NFC).
-// Every code point of a level word is one of them, so the level's letters
-// never stand out among the fillers. kExtraLetters: letters the language's
-// upper case makes that its filler alphabet lacks.
-const std::map<std::string, std::string> kFillerAlphabets = {
-    {"us", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {"ar", "ءأآإؤائةبثتحجدخرذسزصشطضعظغفكقملهنىوي"},
-    {"az", "ÖƏĞÇACBEDGFIHKJMLONQPSRUTWVYXZÜŞ"},
-    {"bg", "БАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЪЬЯЮ"},
-    {"bn", "ঁঃংঅইআউঈঋঊএঐওকঔগখঙঘছচঝজটঞডঠণঢথতধদনফপভবযমরলষশহস়িাুীৃূেৈো্ৌ"},
-    {"cs", "ÁMČĎXĚÚŇIACBEDGFÉHKJÍLONQPSRUTWVYŘZÝŠŤÓŮŽ"},
-    {"da", "XÅÆÉACBEDGFIHKJMLONQPSRUTWVYØZ"},
-    {"de", "ÖÄACBEDGFIHKJMLONQPSRUTWVYXZÜß"},
-    {"el", "ΆΉΈΊΌΏΎΑΐΓΒΕΔΗΖΙΘΛΚΝΜΟΞΡΠΣΥΤΧΦΩΨΫΪ"},
-    {"es", "ÁÚÉHACBEDGFIÍKJMLONQPÓRUTWVYXZÜÑS"},
-    {"fa", "چدژءأآؤائکبثتحجگخرذسزصشطضعظغفكقملهنوًيیِپ"},
-    {"fi", "ÖÅÄACBEDGFIHKJMLONQPSRUTWVYXZ"},
-    {"fr", "ÂÊÇÉÈKACBEDGFIHËJMLONQPSRUTWVYXÛZÏŒÎÔ"},
-    {"hi", "ँंअइआउईऋऊएऑऐओकऔगखघछचझजटञडठणढथतधदनफपभबयमरलवषशहस़िाुीृूेॉैो्ौ"},
-    {"hr", "ĆČĐACBEDGFIHKJMLONQPSRUTWVYXZŠŽ"},
-    {"hu", "ÁÍÖÚIACBEDGFÉHKJMLONQPSRUTWVYXZÜŐÓŰ"},
-    {"id", "ACBEDGFIHKJMLONQPSRUTWVYXZ"},
-    {"it", "ÙÌÉÈAÀCBEDGFIHKJMLONQPSRUTWVYXZÒ"},
-    {"kk", "ЁІБАГҒЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЫЪЭЬЯҮҰҺҚҢЮӘӨВ"},
-    {"lt", "ĄČĖĘĮACBEDGFIHKJMLONQPSRUTWVYXZŠŪŲŽ"},
-    {"ms", "ACBEDGFIHKJMLONQPSRUTWVYXZ"},
-    {"nl", "ÖÉËACBEDGFIHKJMLONQPSRUTWVYXZÏÜ"},
-    {"no", "XÅÆÉACBEDGFIHKJMLONQPSRUTWVYØZÔ"},
-    {"pl", "ŁĄĆŃĘŚACBEDGFIHKJMLONQPSRUTWVYXZÓŹŻ"},
-    {"pt", "ÁÍÃÂÊÚGÉACBEDÇFIHKJMLONQPSRUTWVYXZÜÓÕÔ"},
-    {"ro", "ĂBȘȚACÂEDGFIHKJMLONQPSRUTWVYXZÎ"},
-    {"ru", "ЁБАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЫЪЭЬЯЮ"},
-    {"sk", "ÁÍČĎÄÚGÉĹĽACBEDŇFIHKJMLONQPSRUTWVYXZÝŠŤÓŔŽÔ"},
-    {"sl", "ČACBEDGFIHKJMLONQPSRUTWVYXZŠŽ"},
-    {"sv", "ÖEÄÉACBÅDGFIHKJMLONQPSRUTWVYXZ"},
-    {"th", "กขคงฆฉจซชญฏฎฑฐณฒตดทถนธปบฝผฟพมภรยลฤวษศหสอฬฮัะำาีิืึูุแเใโไ็ๆ้่๋๊ํ์"},
-    {"tr", "ÖÂĞÇACBEDGFIHKJMLONQPSRUTWVYXZÜŞ"},
-    {"uk", "ЄЇІБАГВЕДЗЖЙИЛКНМПОСРУТХФЧЦЩШЬЯЮҐ"},
-    {"ur", "فچڈڑگژءآؤائکبثتحجدخرذسزصشطضعظںھہقملنویِےغٹپ"},
-    {"sr", "ЂЉЈЋЊЏБАГВЕДЗЖИЛКНМПОСРУТХФЧЦШ"},
-};
-const std::map<std::string, std::string> kExtraLetters = {{"tr", "İ"}};
-
 // Every language the game knows that Debian has a word list for, and the
 // three that it has none for (they play English).
 const std::vector<std::string> kCheckedLanguages = {
-    "us", "ar", "bg", "cs", "da", "nl", "fi", "fr", "de", "el", "hu",
-    "id", "it", "lt", "no", "pl", "pt", "ro", "ru", "sk", "sl", "es",
-    "sv", "th", "tr", "uk", "hr", "kk", "bn", "fa", "hi", "sr",
+    "us", "ar", "bg", "cs", "da", "nl", "fi", "fr", "de", "el", "hu", "id", "it", "lt", "no", "pl",
+    "pt", "ro", "ru", "sk", "sl", "es", "sv", "th", "tr", "uk", "hr", "kk", "bn", "fa", "hi", "sr",
 };
 const std::vector<std::string> kUncheckedLanguages = {"ms", "az", "ur"};
 
@@ -426,12 +383,11 @@ TEST_P(LanguageContent, LevelWordsAreInTheDebianWordList) {
 }
 
 TEST_P(LanguageContent, LevelLettersAreAmongTheFillerLetters) {
-    const auto alphabet = kFillerAlphabets.find(stem());
-    ASSERT_NE(alphabet, kFillerAlphabets.end()) << stem();
-    std::u32string allowed = engine::Utf8::Decode(alphabet->second);
-    if (auto extra = kExtraLetters.find(stem()); extra != kExtraLetters.end()) {
-        allowed += engine::Utf8::Decode(extra->second);
-    }
+    // Every code point of a level word is one of the word-search board's
+    // filler letters, so the level's letters never stand out among them.
+    ASSERT_TRUE(CharacterStore::Has(stem())) << stem();
+    const std::vector<char32_t>& codes = CharacterStore::For(stem()).codes;
+    const std::u32string allowed(codes.begin(), codes.end());
     auto levels = LoadLevels(stem());
     for (size_t i = 0; i < levels.size(); ++i) {
         for (const auto& word : levels[i].words) {

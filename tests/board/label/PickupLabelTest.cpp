@@ -113,7 +113,9 @@ class FlyBonusWordTest : public ToolsFixture {
         hub->onWordAnimPlaying.Add([this] { ++plays; });
         hub->onWordAnimStop.Add([this] { ++stops; });
     }
-    void Pick(const std::vector<WordBlocksLetter*>& blocks) { picker->pickupedWords = blocks; }
+    void Pick(const std::vector<WordBlocksLetter*>& blocks) {
+        picker->pickupedWords.assign(blocks.begin(), blocks.end());
+    }
 
     FlyBonusWordController* flyer = nullptr;
     engine::Transform* target = nullptr;

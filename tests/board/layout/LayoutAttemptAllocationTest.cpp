@@ -1,88 +1,11 @@
 // A generation must not touch the heap once the level is taken: neither one
-// walk-and-check attempt nor a whole level start or shuffle. Global operator
-// new is replaced in this test program to count allocations while a scope
-// asks.
+// walk-and-check attempt nor a whole level start or shuffle.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocations/AllocationCount.h"
 #include "board/layout/BlockLayoutGenerator.h"
 #include "board/layout/LetterGraph.h"
 #include "platform/engine/Random.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-// Every other form is replaced too, so that no allocation made by one
-// allocator is released by another (sanitizers check that pairing).
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    const std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -95,16 +18,19 @@ TEST(LayoutAttempt, WalkAndChecksAllocateNothing) {
     LetterMap map = LetterGraph::GetLetterMap();
 
     long walked = 0;
-    counting = true;
-    for (int attempt = 0; attempt < 2000; ++attempt) {
-        LetterGraph::Clear(map);
-        if (!generator.CalLevelLayout2(map)) continue;
-        ++walked;
-        generator.CheckoutLayout(map);
-        generator.CalWeight2(map);
+    long allocated = 0;
+    {
+        testing_support::AllocationCount allocations;
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            LetterGraph::Clear(map);
+            if (!generator.CalLevelLayout2(map)) continue;
+            ++walked;
+            generator.CheckoutLayout(map);
+            generator.CalWeight2(map);
+        }
+        allocated = allocations.count();
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocated, 0);
     EXPECT_GT(walked, 0);
 }
 
@@ -128,16 +54,19 @@ TEST(LayoutAttempt, LevelStartsAndShufflesAllocateNothing) {
     engine::Random::InitState(4);
 
     long generations = 0;
-    counting = true;
-    for (int round = 0; round < 20; ++round) {
-        for (size_t i = 0; i < levels.size(); ++i) {
-            generator.StartLevelLetters(levels[i], sizes[i]);
-            generations += generator.Calculation(LayoutLimits::LevelStart()).ok() ? 1 : 0;
-            generations += generator.Calculation(LayoutLimits::Shuffle()).ok() ? 1 : 0;
+    long allocated = 0;
+    {
+        testing_support::AllocationCount allocations;
+        for (int round = 0; round < 20; ++round) {
+            for (size_t i = 0; i < levels.size(); ++i) {
+                generator.StartLevelLetters(levels[i], sizes[i]);
+                generations += generator.Calculation(LayoutLimits::LevelStart()).ok() ? 1 : 0;
+                generations += generator.Calculation(LayoutLimits::Shuffle()).ok() ? 1 : 0;
+            }
         }
+        allocated = allocations.count();
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocated, 0);
     EXPECT_EQ(generations, 20 * 2 * static_cast<long>(levels.size()));
 }
 

@@ -143,13 +143,13 @@ TEST_F(MarksTest, RestoredMarksSurviveThePlayViewThatRestoresThem) {
     FindWord("PEAR", MakeBlock({100, 100}));
     engine::GameObject* block = MakeBlock({400, 100});
     screens.Wire();
-    // Stands for the board's restore, which the scene wiring puts after LoseLine.
+    // Stands for the board's restore, which takes the Layout order, after LoseLine's.
     screens.onViewWillAppear.Add(
         [&] {
             board->lineRectStack.push_back(block->id());
             lines->CreatOnLoad("PLUM", 1);
         },
-        ScreenNotifications::kAfterScreen);
+        ViewWillAppearOrder::Layout);
     screens.ViewWillAppear();
     ASSERT_EQ(lines->ShownLines().size(), 1u);
     EXPECT_EQ(lines->ShownLines()[0]->followed(), block->id());

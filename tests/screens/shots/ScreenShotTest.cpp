@@ -11,11 +11,16 @@
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/verdict/MatchedWordHandler.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/DateTime.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
 #include "screens/support/GameFixture.h"
+#include "search_board/tray/LetterTray.h"
+#include "search_board/tray/WordGestureReceiver.h"
+#include "state/app/BoardSetting.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "support/ReferenceImage.h"
@@ -102,6 +107,25 @@ TEST_F(ScreenShotTest, NextLevelBoardIsOnTheScreen) {
         EXPECT_TRUE(p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight)
             << block->Letter() << " at " << p.x << ", " << p.y;
     }
+}
+
+// The word-search board with a word found (its stroke and grey entry) and a
+// hinted word (its plate and the hint mark on its first key).
+TEST_F(ScreenShotTest, SearchBoardWithFoundAndHintedWords) {
+    BoardSetting::Set(BoardKind::WordSearch);
+    // Level 1 without its first-play tutorial, which holds the hint button back.
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    const std::vector<std::string> words = MatchedWordHandler::Instance->levelWord;
+    ASSERT_FALSE(words.empty());
+    const LetterTray::KeyList* keys = LetterTray::Instance->KeysOf(words.back());
+    ASSERT_NE(keys, nullptr);
+    game().Drag(*keys);
+    game().Advance(2);
+    ASSERT_TRUE(game().Click("HUD/Btn5"));
+    game().Advance(4);
+    ASSERT_EQ(MatchedWordHandler::Instance->matchedLevelWord.size(), 1u);
+    ExpectMatchesReference("search_board");
 }
 
 }  // namespace
