@@ -16,7 +16,9 @@ namespace screens_test {
 struct FakeAds : IAdPolicy, IAdService {
     bool banner = false;
     float bannerHeight = 0;
-    int bannerResets = 0, pauseAds = 0, interstitials = 0, rewardAds = 0, videoButtonHides = 0;
+    bool videoReady = false, interstitialReady = false;
+    int bannerResets = 0, pauseAds = 0, interstitials = 0, rewardAds = 0, videoButtonHides = 0,
+        rewardVideoRequests = 0, interstitialShows = 0;
 
     bool ShouldShowBannerAD() override { return banner; }
     void ResetBannerPosition() override { ++bannerResets; }
@@ -25,6 +27,13 @@ struct FakeAds : IAdPolicy, IAdService {
     float UIBannerAdHeight() override { return bannerHeight; }
     void showRewardAd() override { ++rewardAds; }
     void hideVideoBtn() override { ++videoButtonHides; }
+    bool rewardVideoReady() override { return videoReady; }
+    void TryShowRewardVideo() override { ++rewardVideoRequests; }
+    bool isInterstitialADReady() override { return interstitialReady; }
+    bool showInterstitialAd() override {
+        ++interstitialShows;
+        return interstitialReady;
+    }
 };
 
 struct FakeReminders : IReminders {
