@@ -20,6 +20,7 @@
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/HudButtonMotion.h"
 #include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "state/coins/PlayerCoinManager.h"
@@ -149,11 +150,11 @@ void BuildHud(engine::World& world, Built& built) {
 void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
     engine::GameObject* popups = scene_kit::RootCanvas(world, "Popups", 10);
-    root->dailyRewardPanel = Popup(popups, "DailyReward", "DAILY REWARD", false)->id();
+    root->dailyRewardPanel = BuildDailyRewardPopup(popups, built)->id();
     root->onSaleViewObject = Popup(popups, "OnSale", "SPECIAL OFFER", true)->id();
-    root->settingPage = Popup(popups, "Settings", "SETTINGS", false)->id();
-    root->IAPPage = Popup(popups, "Shop", "SHOP", false)->id();
-    root->rateView = Popup(popups, "Rate", "RATE US", false)->id();
+    root->settingPage = BuildSettingsPopup(popups)->id();
+    root->IAPPage = BuildShopPopup(popups)->id();
+    root->rateView = BuildRatePopup(popups)->id();
     root->MainDictionaryPage = Popup(popups, "Dictionary", "DICTIONARY", false)->id();
     root->BonusWordDictionaryPage = Popup(popups, "BonusWords", "BONUS WORDS", false)->id();
     root->simpleDictionary = Popup(popups, "SimpleDictionary", "DICTIONARY", false)->id();

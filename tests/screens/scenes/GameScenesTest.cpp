@@ -37,10 +37,11 @@ class GameScenesTest : public screens_test::GameFixture {
 
     engine::GameObject* Find(const char* path) { return game().Find(path); }
 
-    // Home with the first day's daily reward closed, then the play button.
+    // Home (without a configuration: no daily-reward table, no daily
+    // reward), then the play button.
     void EnterPlay() {
         ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-        ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+        ASSERT_EQ(Find("Popups/DailyReward"), nullptr);
         ASSERT_TRUE(game().Click("Home/PlayBtn"));
         game().Advance(1);
         ASSERT_EQ(Presented(), SceneType::GamePlay);
@@ -129,10 +130,12 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
 
 TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
     ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-    // A popup goes first: Back closes the daily reward and takes it off the screen.
-    ASSERT_NE(Find("Popups/DailyReward"), nullptr);
+    // A popup goes first: Back closes the settings and takes them off the screen.
+    ASSERT_TRUE(game().Click("HUD/Btn1"));
+    game().Advance(0.5);
+    ASSERT_NE(Find("Popups/Settings"), nullptr);
     Back();
-    EXPECT_EQ(Find("Popups/DailyReward"), nullptr);
+    EXPECT_EQ(Find("Popups/Settings"), nullptr);
     EXPECT_EQ(Presented(), SceneType::Home);
     EXPECT_FALSE(world().quitRequested());
 
@@ -166,7 +169,6 @@ TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
 
 TEST_F(GameScenesTest, HomeLooksTheSameAfterAVisitToThePlayScreen) {
     ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     engine::GameObject* logo = Find("Home/Logo");
     engine::GameObject* star = Find("Home/StarBtn");
     ASSERT_NE(logo, nullptr);

@@ -15,6 +15,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
+#include "screens/scenes/GameScenes.h"
 #include "screens/support/GameFixture.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -55,6 +56,27 @@ class ScreenShotTest : public screens_test::GameFixture {
 TEST_F(ScreenShotTest, Home) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     ExpectMatchesReference("home");
+}
+
+// The daily reward of the first start, its boxes closed.
+TEST_F(ScreenShotTest, DailyReward) {
+    world().LoadSceneNow(screens::FirstScene());
+    ASSERT_TRUE(
+        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    // The boxes pulse: the picture is taken a fixed time after the popup came.
+    ASSERT_TRUE(game().RunUntil([this] { return game().Find("Popups/DailyReward"); }, 5));
+    game().Advance(1);
+    ExpectMatchesReference("daily_reward");
+}
+
+TEST_F(ScreenShotTest, Settings) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_TRUE(game().Click("HUD/Btn1"));
+    game().Advance(1);
+    ASSERT_NE(game().Find("Popups/Settings"), nullptr);
+    ExpectMatchesReference("settings");
 }
 
 TEST_F(ScreenShotTest, PlayWithOneWordFound) {

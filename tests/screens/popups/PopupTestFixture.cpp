@@ -1,0 +1,49 @@
+#include "screens/popups/PopupTestFixture.h"
+
+#include "screens/scenes/GameScenes.h"
+#include "screens/shell/ApplicationSceneManager.h"
+#include "services/ads/IAdPolicy.h"
+#include "services/ads/IAdService.h"
+#include "state/config/GameConfig.h"
+#include "state/progress/GameData.h"
+
+namespace screens_test {
+
+void PopupTestFixture::SetUp() {
+    GameFixture::SetUp();
+    ProvideServices();
+}
+
+void PopupTestFixture::TearDown() {
+    GameFixture::TearDown();
+}
+
+void PopupTestFixture::ProvideServices() {
+    world().Provide<IAdPolicy>(&ads_);
+    world().Provide<IAdService>(&ads_);
+    world().Provide<engine::ILinkOpener>(&links_);
+}
+
+float PopupTestFixture::Coins() {
+    return GameData::Instance ? GameData::Instance->CoinBalance() : 0;
+}
+
+void PopupTestFixture::ReachDailyReward(const std::vector<DailyRewardItem>& table) {
+    world().LoadSceneNow(screens::FirstScene());
+    ASSERT_TRUE(
+        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    ASSERT_NE(GameConfig::Instance, nullptr);
+    GameConfig::Instance->DailyReward = table;
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    game().Advance(2);
+}
+
+void PopupTestFixture::ReachHomeWithoutReward() {
+    ASSERT_NO_FATAL_FAILURE(ReachDailyReward({{"coins", 50, 1}}));
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+    game().Advance(1);
+    ASSERT_FALSE(Active("Popups/DailyReward"));
+}
+
+}  // namespace screens_test
