@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/GameLog.h"
 
 #include <chrono>
 #include <csignal>
@@ -35,6 +36,7 @@
 #include "screens/scenes/GameScenes.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
+#include "state/data/WordDictionary.h"
 
 namespace app {
 namespace {
@@ -72,9 +74,20 @@ bool WriteScreenshot(engine::World& world, const std::string& path) {
     return true;
 }
 
+}  // namespace
+
+void WaitForWorkersAtFrameEnd(engine::World& world) {
+    world.AddHook(engine::FramePhase::Render, [] {
+        if (WordDictionary::Instance) WordDictionary::Instance->JoinWorker();
+    });
+}
+
+namespace {
+
 int RunHeadless(engine::World& world, const Options& options) {
     engine::ScriptedInput script;
     engine::InputPump pump(world, &script);
+    WaitForWorkersAtFrameEnd(world);
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);
@@ -83,18 +96,11 @@ int RunHeadless(engine::World& world, const Options& options) {
     return 0;
 }
 
-int RunWindow(engine::World& world, engine::FontLibrary& fonts, const Options& options,
-              const engine::WindowSettings& window) {
-    // Headless runs draw nothing but the screenshot; this one draws every
-    // frame that changes. A frame that would show the same as the last one is
-    // neither drawn nor presented, and the loop then sleeps until input
-    // arrives or the next frame is due (the world still steps every frame).
-    auto renderer = engine::SdlRenderer::Create(fonts, window);
-    if (!renderer) {
-        std::fprintf(stderr,
-                     "tessaly: cannot open a window (no display?); run with --headless instead\n");
-        return 1;
-    }
+// Headless runs draw nothing but the screenshot; the window draws every frame
+// that changes. A frame that would show the same as the last one is neither
+// drawn nor presented, and the loop then sleeps until input arrives or the next
+// frame is due (the world still steps every frame).
+int RunWindow(engine::World& world, engine::SdlRenderer* renderer, const Options& options) {
     renderer->SetSkipUnchangedFrames(true);
     engine::SdlInputSource input(renderer->Window());
     engine::InputPump pump(world, &input);
@@ -152,6 +158,7 @@ int Run(const Options& options) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    GameLog log(options.verbose);
 
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     const std::filesystem::path dataFolder = ChooseDataFolder(options);
@@ -164,6 +171,7 @@ int Run(const Options& options) {
                      ec.message().c_str());
         return 1;
     }
+    log.UseFolder(dataFolder);
     engine::Log::Info("Data folder: " + dataFolder.string());
 
     engine::SettingsStore store(
@@ -178,6 +186,29 @@ int Run(const Options& options) {
         // Fonts and the sound device outlive the world whose objects use them.
         engine::FontLibrary fonts;
         engine::ui::UiFonts::Set(&fonts);
+        engine::WindowSettings window;
+        if (prototype) {
+            window.title = "Tessaly: " + prototype->name;
+            window.width = prototype->windowWidth;
+            window.height = prototype->windowHeight;
+            engine::Screen::SetSize(window.width, window.height);
+        }
+        // The window first: without a display there is nothing more to start.
+        std::unique_ptr<engine::SdlRenderer> renderer;
+        if (!options.headless) {
+            renderer = engine::SdlRenderer::Create(fonts, window);
+            if (!renderer) {
+                std::fprintf(
+                    stderr,
+                    "tessaly: cannot open a window (no display?); run with --headless instead\n");
+                engine::ui::UiFonts::Set(nullptr);
+                engine::PlayerPrefs::Use(nullptr);
+                return 1;
+            }
+            // The scenes are laid out for the window from their first frame.
+            const engine::Vector2 size = renderer->DrawableSize();
+            engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        }
         std::unique_ptr<engine::IAudioBackend> audio;
         if (options.headless) {
             audio = std::make_unique<engine::HeadlessAudioBackend>();
@@ -196,13 +227,8 @@ int Run(const Options& options) {
         engine::GameObject* keeper = world.CreateGameObject("AppServices");
         keeper->AddComponent<SaveOnPauseAndQuit>();
         world.DontDestroyOnLoad(keeper);
-        engine::WindowSettings window;
         if (prototype) {
             // A prototype runs alone, on its own scene table.
-            window.title = "Tessaly: " + prototype->name;
-            window.width = prototype->windowWidth;
-            window.height = prototype->windowHeight;
-            engine::Screen::SetSize(window.width, window.height);
             world.UseSceneTable(prototype->scenes());
             world.LoadSceneNow(world.sceneTable().entries().front().name);
         } else {
@@ -211,7 +237,7 @@ int Run(const Options& options) {
         }
 
         code = options.headless ? RunHeadless(world, options)
-                                : RunWindow(world, fonts, options, window);
+                                : RunWindow(world, renderer.get(), options);
         world.Quit();
     }
     SoundManager::UseBackend(nullptr);

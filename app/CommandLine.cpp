@@ -33,7 +33,10 @@ std::string UsageText() {
            "  --content-dir DIR    load the game's resources from DIR\n"
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
-           "                       --frames, --screenshot and --data-dir\n";
+           "                       --frames, --screenshot and --data-dir\n"
+           "  --verbose            show every log line on the console, not only warnings\n"
+           "                       and errors (all of them always go to tessaly.log in\n"
+           "                       the data folder)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -54,6 +57,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--frames") {
             if (!value(&text)) return result;
             long n = 0;

@@ -16,6 +16,7 @@ struct Options {
     std::string configHost;      // overrides the configuration host setting
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
+    bool verbose = false;        // information lines on the console too
 };
 
 struct ParseResult {

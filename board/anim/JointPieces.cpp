@@ -6,6 +6,7 @@
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "toolkit/pool/ObjectPoolSimple.h"
 
@@ -32,6 +33,17 @@ engine::ui::Image* Picture(engine::GameObject* object, engine::Color color, bool
     return image;
 }
 
+// A shadow or highlight part. In the pictures these are soft gradients at the
+// joins; as plain tinted rectangles they would lie over the letters of the
+// blocks beside them (darkening half a letter where a word turns, dark
+// seams along the joins). So the placeholder parts keep their state and
+// colour but are not drawn.
+engine::ui::Image* ArtPicture(engine::GameObject* object, engine::Color color) {
+    engine::ui::Image* image = Picture(object, color, false);
+    object->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    return image;
+}
+
 engine::GameObject* Root(engine::World& world, const char* name, engine::Transform* parent,
                          engine::Vector2 anchor, engine::Vector2 size) {
     engine::GameObject* root = world.CreateUIObject(name, parent);
@@ -45,13 +57,13 @@ void FillBridge(engine::World& world, SucceedObj* piece, engine::Transform* root
     piece->SucceedRect = root;
     if (shadows) {
         engine::GameObject* down = Child(world, "DownShadow", root, SucceedObj::DownShadowSized);
-        piece->DownShadow = Picture(down, SucceedObj::kShadowColor, false);
+        piece->DownShadow = ArtPicture(down, SucceedObj::kShadowColor);
         piece->DownShadowRect = down->transform();
         engine::GameObject* up = Child(world, "UpShadow", root, SucceedObj::UpShadowSized);
-        piece->UpShadow = Picture(up, SucceedObj::kShadowColor, false);
+        piece->UpShadow = ArtPicture(up, SucceedObj::kShadowColor);
         piece->UpShadowRect = up->transform();
         engine::GameObject* light = Child(world, "HeightLight", root, SucceedObj::HeightLightSized);
-        piece->HeightLightImage = Picture(light, engine::Color{1, 1, 1, 0.12f}, false);
+        piece->HeightLightImage = ArtPicture(light, engine::Color{1, 1, 1, 0.12f});
         piece->HeightLightRect = light->transform();
     }
     engine::GameObject* image = world.CreateUIObject("Image", root);
@@ -83,10 +95,10 @@ engine::GameObject* MakeAnchor(engine::World& world, engine::Transform* parent) 
     auto* piece = root->AddComponent<Anchor>();
     piece->anchorRect = root->transform();
     engine::GameObject* shadow = Child(world, "Shadow", root->transform(), Anchor::MydefaultSize);
-    piece->ShadowImage = Picture(shadow, SucceedObj::kShadowColor, false);
+    piece->ShadowImage = ArtPicture(shadow, SucceedObj::kShadowColor);
     engine::GameObject* light =
         Child(world, "HeightLight", root->transform(), Anchor::HeightLightdefaultSize);
-    piece->HeightLightImage = Picture(light, engine::Color{1, 1, 1, 0.12f}, false);
+    piece->HeightLightImage = ArtPicture(light, engine::Color{1, 1, 1, 0.12f});
     piece->HeightLightRect = light->transform();
     engine::GameObject* image = world.CreateUIObject("Image", root->transform());
     image->transform()->Stretch();

@@ -137,6 +137,23 @@ std::optional<SavedBoard> SavedBoardText::Parse(std::string_view text,
     return board;
 }
 
+bool SavedBoardText::NamesLevel(std::string_view text,
+                                const std::vector<std::string>& levelWords) {
+    const std::vector<std::string_view> parts = SplitAt(text, ';');
+    bool named = false;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const std::vector<std::string_view> fields = SplitAt(parts[i], ',');
+        if (fields.size() < 2) continue;
+        const std::optional<int> index = ParseInt(fields[1]);
+        if (!index) continue;
+        if (*index >= static_cast<int>(levelWords.size()) || fields[0] != levelWords[*index]) {
+            return false;
+        }
+        named = true;
+    }
+    return named;
+}
+
 std::string SavedBoardText::WriteColorOrder(const std::vector<int>& order) {
     std::string text;
     for (size_t i = 0; i < order.size(); ++i) {

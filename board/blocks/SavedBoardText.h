@@ -56,6 +56,11 @@ class SavedBoardText {
                                            const std::vector<std::string>& levelWords, int rows,
                                            int columns, std::string* error = nullptr);
 
+    // True when `text` is a board of the level with these words, damaged or
+    // not: at least one of its word parts names the level's word at its
+    // index, and no readable part names another word there.
+    static bool NamesLevel(std::string_view text, const std::vector<std::string>& levelWords);
+
     static std::string WriteColorOrder(const std::vector<int>& order);
     // Nothing when a piece is not a whole number; the empty text is no entry.
     static std::optional<std::vector<int>> ParseColorOrder(std::string_view text);

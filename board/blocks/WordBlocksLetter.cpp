@@ -241,6 +241,8 @@ void WordBlocksLetter::DoWhenErong() {
     isSelected = false;
     selectIndex = -1;
     if (isRightWord) {
+        // A found block is no longer hinted, exactly as after Cancel.
+        isHintWord = false;
         FoundLook();
     } else if (isHintWord) {
         HintLook();

@@ -151,6 +151,9 @@ void WordBlocksLetterLayout::GameInit() {
     letterSize = size.letterSize;
     SetLetterPanelPos();
     generator.StartLevel(levelWords, size);
+    // A new board of the same level keeps the word bought with the fan.
+    const bool sameLevel = SavedBoardText::NamesLevel(
+        PlayerPrefs::GetString(GameData::WordBlockLevelLayoutKey, ""), levelWords);
 
     if (lastOrder > 1 && PlayerPrefs::GetInt(GameData::newRatioKey, 0) == 0) {
         PlayerPrefs::SetInt(GameData::newRatioKey, 1);
@@ -161,13 +164,13 @@ void WordBlocksLetterLayout::GameInit() {
         AfterAnim();
         return;
     }
-    Regenerate();
+    Regenerate(sameLevel);
 }
 
-void WordBlocksLetterLayout::Regenerate() {
+void WordBlocksLetterLayout::Regenerate(bool sameLevel) {
     ReturnAllCell();
     wordLayoutDic.Clear();
-    ClearStaleSavedBoard();
+    ClearStaleSavedBoard(sameLevel);
     colorIndex = 0;
     // The first level sits on its fixed tutorial cells.
     if (GuideBoard::UsesGuideLayout() && GuideBoard::GuideLayout(*this)) {
@@ -186,7 +189,7 @@ void WordBlocksLetterLayout::Regenerate() {
     AfterAnim();
 }
 
-void WordBlocksLetterLayout::ClearStaleSavedBoard() {
+void WordBlocksLetterLayout::ClearStaleSavedBoard(bool sameLevel) {
     // The level's found words and hints (and, through GameData::onSaveKeyCleared,
     // its word lists).
     if (GameData::Instance) {
@@ -198,7 +201,10 @@ void WordBlocksLetterLayout::ClearStaleSavedBoard() {
     // The old board's own keys, which a new board must not inherit.
     PlayerPrefs::DeleteKey(GameData::WordBlockLevelLayoutKey);
     PlayerPrefs::DeleteKey(GameData::WordBlockColorKey);
-    PlayerPrefs::DeleteKey(GameData::WordBlockWholeWordKey);
+    const int revealed = PlayerPrefs::GetInt(GameData::WordBlockWholeWordKey, -1);
+    const bool keepReveal =
+        sameLevel && revealed >= 0 && revealed < static_cast<int>(levelWords.size());
+    if (!keepReveal) PlayerPrefs::DeleteKey(GameData::WordBlockWholeWordKey);
     PlayerPrefs::DeleteKey(GameData::WordBlockHintWordKey);
     if (MatchedWordHandler::Instance) MatchedWordHandler::Instance->SaveLists();
 }

@@ -22,7 +22,8 @@
 // Faults handled here: a saved board that does not parse, or that does not
 // fit the level (its words, their letters, side-by-side blocks, the found
 // words on record), is regenerated; a regenerated board clears every saved
-// key of the old one; a level the generator cannot lay out is logged as an
+// key of the old one, except the paid whole-word reveal when the old board
+// was one of the same level; a level the generator cannot lay out is logged as an
 // error and leaves an empty board, and the game goes on; with no level in
 // play the level start only clears the board.
 #include <array>
@@ -164,9 +165,11 @@ class WordBlocksLetterLayout : public Cross::Utils::SingletonMono<WordBlocksLett
     void EnsureMatchHandler();
     void EnsurePool();
     void PlaceBlock(WordBlocksLetter& block, LetterVertex& cell);
-    void Regenerate();
+    // `sameLevel`: the old board was one of this level (damaged, or dropped
+    // by the one-time layout change), so the word revealed whole stays.
+    void Regenerate(bool sameLevel);
     bool FoundWordsMatchRecord() const;
-    void ClearStaleSavedBoard();
+    void ClearStaleSavedBoard(bool sameLevel);
 
     uint64_t matchHandlerSerial_ = 0;
 };

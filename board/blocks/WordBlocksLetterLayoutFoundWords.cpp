@@ -39,7 +39,6 @@ void WordBlocksLetterLayout::OnLevelWordMatch(const std::string& word) {
     if (!marked.empty()) lineRectStack.push_back(marked[marked.size() / 2]->gameObject()->id());
     SaveLayout();
     SaveWordColor(w);
-    wordAnimPlay = true;
     if (GameEventController::Instance) GameEventController::Instance->WordAnimPlaying();
     StartCoroutine(AfterSuccedAnim());
 }
@@ -76,7 +75,6 @@ void WordBlocksLetterLayout::DoWhenWrong(int index) {
 
 engine::Routine WordBlocksLetterLayout::AfterSuccedAnim() {
     co_await engine::WaitForSeconds(kWordAnimSeconds);
-    wordAnimPlay = false;
     if (GameEventController::Instance) GameEventController::Instance->WordAnimStop();
     const MatchedWordHandler* words = MatchedWordHandler::Instance;
     if (words && words->levelCompleted() && GameEventController::Instance) {

@@ -45,9 +45,8 @@ engine::GameObject* MakeMark(engine::World& world, engine::Transform* parent) {
     engine::GameObject* root = world.CreateUIObject("GameLine", parent);
     engine::ui::Image* border = MakePicture(world, "Border", root->transform());
     engine::ui::Image* line = MakePicture(world, "Line", root->transform());
-    // The placeholder mark is a plain square in the word's colour: see-through,
-    // so that the letter of the block under it stays readable.
-    line->gameObject()->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.45f;
+    // The placeholder mark is a plain square in the word's colour (see ShowPlaceholder).
+    line->gameObject()->AddComponent<engine::ui::CanvasGroup>()->alpha = GameLine::kSeeThrough;
     engine::ui::Image* light = MakePicture(world, "Light", root->transform());
     engine::GameObject* trailing = world.CreateUIObject("Trailing", root->transform());
     border->gameObject()->SetActive(false);
@@ -113,6 +112,17 @@ void GameLine::SetSprite(engine::ui::Image* target, const std::vector<std::strin
     target->SetSpritePath(sprites.empty() ? std::string() : sprites[0]);
 }
 
+void GameLine::ShowPlaceholder(bool onBlocks) {
+    if (!image) return;
+    // The letter-block mark's picture is scene data. The placeholder has none:
+    // a plain square over the word's middle block would lie over its letter,
+    // and the word's own colour already shows it found. Over the word-search
+    // grid's letter keys the placeholder is a see-through square.
+    if (auto* group = image->gameObject()->GetComponent<engine::ui::CanvasGroup>()) {
+        group->alpha = onBlocks ? 0.0f : kSeeThrough;
+    }
+}
+
 // --- letter-block mark --------------------------------------------------------
 
 void GameLine::Init(const std::string& word, bool isLoaded, int lodedIndex) {
@@ -122,6 +132,7 @@ void GameLine::Init(const std::string& word, bool isLoaded, int lodedIndex) {
     ShowBorder(color);
     SetRotationZ(Rt, static_cast<float>(Direction::GetDirAngle(Direction::EAST, isLoaded)));
     SetSprite(image, LineSprite);
+    if (LineSprite.empty() || LineSprite[0].empty()) ShowPlaceholder(true);
     if (image) image->color = color;
     Rt->SetSize(CalcSize(word, Direction::EAST));
     Rt->SetLocalPosition({0, 0, 0});
@@ -181,6 +192,7 @@ void GameLine::RevealInit(const std::string& word, const PutWay& way) {
         color = LineColor::GetColorAndRegain();
     }
     SetSprite(image, LineSprite);
+    ShowPlaceholder(false);
     if (image) image->color = color;
     SetRotationZ(Rt,
                  static_cast<float>(Direction::GetDirAngle(way.dir, LinesController::isRotated())));
@@ -196,6 +208,7 @@ void GameLine::RevealInit(const std::string& word, const PutWay& way) {
 void GameLine::Hint(const std::string& word, bool isRotated) {
     follow_ = {};
     SetSprite(image, LineSprite);
+    ShowPlaceholder(false);
     IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
     const int colorIndex = grid ? grid->EntryColorIndex(word) : -1;
     engine::Transform* firstKey = grid ? grid->FirstKeyOfWord(word) : nullptr;

@@ -33,6 +33,8 @@ class GameLine : public engine::Component {
     static constexpr float LineHeightProp = 0.7f;
     static constexpr float kBorderSeconds = 0.7f;
     static constexpr float kFlyCloseEnough = 1.5f;
+    // The placeholder picture's opacity over the word-search grid's keys.
+    static constexpr float kSeeThrough = 0.45f;
 
     static inline float m_sDelay = 0;
     static inline float m_sDelayAdd = 0;
@@ -77,6 +79,9 @@ class GameLine : public engine::Component {
 
   private:
     void SetSprite(engine::ui::Image* target, const std::vector<std::string>& sprites);
+    // The placeholder look without a picture: not drawn over the letter
+    // blocks, see-through over the word-search grid.
+    void ShowPlaceholder(bool onBlocks);
     void ShowBorder(engine::Color color);
     void PlaceOnBlock();
     void FollowBlock();

@@ -55,10 +55,14 @@ engine::GameObject* MakeDot(engine::World& world, engine::Transform* parent) {
     return root;
 }
 
-// The block is still the one the hint was bought for: same cell, not found.
-bool StillHintable(const WordBlocksLetter* block, const LetterVertex* cell, int word, int letter) {
-    return block && !block->isRightWord && block->myLetterVertex == cell && cell &&
-           cell->belongIndex == word && cell->wordIndex == letter;
+// The block is still the one the hint was bought for: the same block, not
+// found, still showing the same letter of the same word. Its cell may have
+// changed meanwhile (a shuffle or a wrong-path repair moves every block).
+bool StillHintable(const WordBlocksLetter* block, int word, int letter, const std::string& text) {
+    if (!block || block->isRightWord) return false;
+    const LetterVertex* cell = block->myLetterVertex;
+    return cell && cell->belongIndex == word && cell->wordIndex == letter &&
+           block->Letter() == text;
 }
 
 }  // namespace
@@ -122,11 +126,12 @@ void HintParticle::Hint(engine::Vector3 StartPos, engine::Vector3 endPos, WordBl
     const LetterVertex* cell = wbl ? wbl->myLetterVertex : nullptr;
     const int word = cell ? cell->belongIndex : -1;
     const int letter = cell ? cell->wordIndex : -1;
-    Fly(StartPos, endPos, kBoardSpeed, [this, blockId, cell, word, letter, callback] {
+    const std::string text = wbl ? wbl->Letter() : std::string();
+    Fly(StartPos, endPos, kBoardSpeed, [this, blockId, word, letter, text, callback] {
         Burst(kLetterBurstAlpha);
         engine::GameObject* object = world().Get(blockId);
         auto* block = object ? object->GetComponent<WordBlocksLetter>() : nullptr;
-        if (StillHintable(block, cell, word, letter)) {
+        if (StillHintable(block, word, letter, text)) {
             block->SetHintState(true);
         } else {
             engine::Log::Warning("HintParticle: the hinted block changed during the flight");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/AlsaMessages.h"
 #include "platform/audio/AudioFileInfo.h"
 #include "platform/engine/Log.h"
 
@@ -32,6 +33,7 @@ struct SdlAudioBackend::Session {
 };
 
 SdlAudioBackend::SdlAudioBackend() {
+    RouteAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() +
                      "); sounds are recorded, not played");

@@ -36,6 +36,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         CurrentSink()(level, text);
         return;
     }
+    PrintToConsole(level, text);
+}
+
+void Log::PrintToConsole(LogLevel level, const std::string& text) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
 }
 

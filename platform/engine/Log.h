@@ -25,6 +25,9 @@ class Log {
     // Replaces the sink; an empty sink restores the default (stderr).
     // Returns the previous sink so that a caller can restore it.
     static Sink SetSink(Sink sink);
+
+    // One line on the console (stderr), as the default sink writes it.
+    static void PrintToConsole(LogLevel level, const std::string& text);
 };
 
 // Captures every log line while it lives (tests). Nested captures restore the

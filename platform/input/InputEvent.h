@@ -16,8 +16,8 @@ enum class InputEventType : uint8_t {
     KeyDown,
     KeyUp,
     Quit,
-    Pause,   // minimised or lost focus
-    Resume,  // restored or focused again
+    Pause,   // minimised or hidden
+    Resume,  // restored or shown again
     WindowResized,
 };
 

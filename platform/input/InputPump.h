@@ -2,7 +2,7 @@
 // Moves each frame's input from a source (the window or a script) into the
 // world at the start of the frame: the Input state, the frame's event list
 // that the interface layer reads, and the application events (window closed
-// -> quit, minimised or unfocused -> pause, restored -> resume, resized ->
+// -> quit, minimised or hidden -> pause, restored or shown -> resume, resized ->
 // screen size).
 #include <functional>
 #include <span>

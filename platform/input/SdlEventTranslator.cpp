@@ -68,11 +68,15 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
 void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& event,
                                          std::vector<InputEvent>& out) {
     switch (event.event) {
+        // Only a window nobody can see pauses the game, as an app sent to the
+        // background does; a window that merely lost the keyboard focus is
+        // still on screen and keeps playing.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
             return SetPaused(true, out);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             return SetPaused(false, out);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             SetWindowSize(event.data1, event.data2);

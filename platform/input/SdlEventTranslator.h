@@ -2,7 +2,8 @@
 // Turns SDL events into input events. Touch positions, which SDL gives
 // normalised to 0..1, are scaled by the window size; SDL's own mouse events
 // made from touches are dropped so a finger counts once. Repeated pauses
-// (minimise and focus loss arrive together) are reported once, as are resumes.
+// (a minimised window is also hidden) are reported once, as are resumes. A
+// window that only lost the keyboard focus is no pause: it is still seen.
 #include <SDL.h>
 
 #include <vector>

@@ -23,10 +23,27 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
+bool SdlRenderer::ShowsOnADisplay(std::string_view driver, std::string_view requested) {
+    if (driver.empty()) return false;
+    // A driver asked for by name is used as asked (tests run the window
+    // backend on "dummy"); the off-screen drivers SDL falls back to on its
+    // own draw where nobody sees it.
+    if (!requested.empty()) return true;
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(FontLibrary& fonts,
                                                  const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (!ShowsOnADisplay(driver ? driver : "", requested ? requested : "")) {
+        Log::Error(std::string("No display to show a window on (SDL fell back to its '") +
+                   (driver ? driver : "") + "' video driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/render/MeshRenderer.h"
@@ -29,10 +30,16 @@ struct WindowSettings {
 class SdlRenderer final : public MeshRenderer {
   public:
     // Opens the window; nothing (with a logged error) when SDL has no usable
-    // video driver or the window or its renderer cannot be made.
+    // video driver, when it has only an off-screen one that nobody asked for
+    // (no display), or when the window or its renderer cannot be made.
     static std::unique_ptr<SdlRenderer> Create(FontLibrary& fonts,
                                                const WindowSettings& settings = {});
     ~SdlRenderer() override;
+
+    // True when SDL's video driver `driver` shows windows to someone: any
+    // driver named in SDL_VIDEODRIVER (`requested`), otherwise any but the
+    // off-screen and dummy drivers.
+    static bool ShowsOnADisplay(std::string_view driver, std::string_view requested);
 
     SDL_Window* Window() const { return window_; }
     // The window's size in drawable pixels (larger than its size in screen

@@ -59,10 +59,6 @@ void DailyRewardViewController::Start() {
         DisableSelf();
         return;
     }
-    if (engine::ui::Text* msg = popup_kit::TextOf(world(), msgText); msg && msg->text.empty()) {
-        msg->text = screen_texts::Shaped(
-            screen_texts::Find(&InterfaceTexts::language_pick_your_gift).value_or(""));
-    }
     calculateDailyReward();
     for (engine::ObjectId id : candicateBoxs) {
         DailyRewardBox* box = Box(id);

@@ -72,7 +72,7 @@ void BuildHalfPriceReward(engine::GameObject* panel, DailyRewardViewController* 
     half->transform()->SetAnchoredPosition({0, 20});
     scene_kit::AddImage(half, Hex(0x000000, 0.25f), false);
     engine::GameObject* hint = scene_kit::Rect(half, "Hint", {0.5f, 1}, {0, -30}, {700, 90});
-    scene_kit::AddText(hint, "HINT", 64);
+    scene_kit::AddText(hint, scene_kit::kHintGlyph, 64);
     engine::GameObject* normal =
         scene_kit::Rect(half, "NormalPrice", {0.5f, 0.5f}, {-130, 10}, {220, 100});
     scene_kit::AddText(normal, "", 72, Hex(0xb0b8c0));
@@ -115,27 +115,32 @@ engine::GameObject* BuildDailyRewardPopup(engine::GameObject* popups, Built& bui
     scene_kit::AddImage(panel, Hex(0x2c4a6b));
     engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 130});
     scene_kit::AddText(title, "DAILY REWARD", 72);
+    AddPopupText(title, &InterfaceTexts::language_daily_reward, "DAILY REWARD");
     auto* controller = popup->AddComponent<DailyRewardViewController>();
 
     engine::GameObject* msg = scene_kit::Rect(panel, "Msg", {0.5f, 0.5f}, {0, 330}, {840, 100});
     scene_kit::AddText(msg, "", 54);
+    AddPopupText(msg, &InterfaceTexts::language_pick_your_gift, "");
     controller->msgText = msg->id();
     BuildBoxes(panel, controller);
     BuildCoinReward(panel, controller);
     BuildHalfPriceReward(panel, controller);
     BuildParticles(panel, controller);
 
-    engine::ui::Button* video =
-        scene_kit::Button(panel, "VideoBtn", {0.5f, 0}, {0, 60}, {460, 150}, Hex(0x8a4fd0),
-                          "\u25B6 x2", controller, [controller] { controller->WatchVideo(); });
+    engine::ui::Button* video = scene_kit::Button(panel, "VideoBtn", {0.5f, 0}, {0, 60}, {460, 150},
+                                                  Hex(0x8a4fd0), scene_kit::kVideoGlyph, controller,
+                                                  [controller] { controller->WatchVideo(); });
     controller->WatchVideoBtnObject = video->gameObject()->id();
     engine::ui::Button* collect =
         scene_kit::Button(panel, "CollectBtn", {0.5f, 0}, {0, 220}, {460, 150}, Hex(0x3fb55a),
                           "COLLECT", controller, [controller] { controller->TakeReward(); });
+    AddPopupText(collect->gameObject()->transform()->Find("Label")->gameObject(),
+                 &InterfaceTexts::language_collect, "COLLECT");
     collect->gameObject()->SetActive(false);
     controller->CollectBtnRect = collect->gameObject()->id();
     scene_kit::Button(panel, "CloseBtn", {1, 1}, {-20, -20}, {110, 110}, Hex(0x000000, 0.3f),
-                      "\u2715", controller, [controller] { controller->CloseView(); });
+                      scene_kit::kCloseGlyph, controller,
+                      [controller] { controller->CloseView(); });
 
     engine::GameObject* place =
         scene_kit::Rect(panel, "CoinPlace", {0.5f, 0.5f}, {0, 0}, {200, 200});

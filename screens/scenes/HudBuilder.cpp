@@ -11,10 +11,12 @@
 // button, registered on the popup stack while shown.
 #include <string>
 
+#include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/complete/NextBtn.h"
+#include "screens/home/InterfaceTextLabel.h"
 #include "screens/home/OnSaleViewController.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/root/UIViewController.h"
@@ -42,14 +44,14 @@ struct HudButton {
 // Top row: back or invite, the coin counter, settings; then the tools down
 // the sides of the play screen, above the board.
 const HudButton kHudButtons[] = {
-    {"INVITE", {0, 1}, {40, -40}, &UIViewController::InviteFriends},
-    {"SET", {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
-    {"BACK", {0, 1}, {40, -40}, &UIViewController::GoBack},
+    {scene_kit::kInviteGlyph, {0, 1}, {40, -40}, &UIViewController::InviteFriends},
+    {scene_kit::kSettingsGlyph, {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
+    {scene_kit::kBackGlyph, {0, 1}, {40, -40}, &UIViewController::GoBack},
     {"200", {0.5f, 1}, {0, -40}, &UIViewController::OpenIAP},
-    {"MIX", {0, 1}, {40, -320}, &UIViewController::ShuffleWord},
-    {"HINT", {1, 1}, {-40, -320}, &UIViewController::TakeTheHint},
-    {"VIDEO", {0, 1}, {40, -440}, &UIViewController::PlayRewardVideo},
-    {"BONUS", {1, 1}, {-40, -200}, &UIViewController::OpenBonusWordDictionary},
+    {scene_kit::kShuffleGlyph, {0, 1}, {40, -320}, &UIViewController::ShuffleWord},
+    {scene_kit::kHintGlyph, {1, 1}, {-40, -320}, &UIViewController::TakeTheHint},
+    {scene_kit::kVideoGlyph, {0, 1}, {40, -440}, &UIViewController::PlayRewardVideo},
+    {scene_kit::kBonusGlyph, {1, 1}, {-40, -200}, &UIViewController::OpenBonusWordDictionary},
 };
 
 engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
@@ -76,21 +78,31 @@ void CoinCounter::Update() {
     if (text->text != value) text->text = value;
 }
 
+// A popup's title: an interface text of the language in play, or `glyph`
+// where the texts have none.
+struct PopupTitle {
+    InterfaceTexts::Text InterfaceTexts::*text = nullptr;
+    const char* glyph = "";
+};
+
 engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
-                          const std::string& title, bool onSale) {
+                          const PopupTitle& title, bool onSale) {
     engine::GameObject* popup = scene_kit::Fill(parent, name);
     scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
     engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
     scene_kit::AddImage(panel, Hex(0x2c4a6b));
     engine::GameObject* heading = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
-    scene_kit::AddText(heading, title, 72);
+    scene_kit::AddText(heading, title.glyph, 72);
+    if (title.text) {
+        heading->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(title.text);
+    }
     if (onSale) {
         popup->AddComponent<OnSaleViewController>();
     } else {
         popup->AddComponent<GuiPopStackView>();
     }
     engine::GameObject* self = popup;
-    scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), "CLOSE",
+    scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), scene_kit::kCloseGlyph,
                       nullptr, [id = self->id()] {
                           engine::World* w = engine::World::Current();
                           engine::GameObject* object = w ? w->Get(id) : nullptr;
@@ -109,7 +121,7 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
 
 void BuildHud(engine::World& world, Built& built) {
     UIViewController* root = built.root;
-    engine::GameObject* hud = scene_kit::RootCanvas(world, "HUD", 5);
+    engine::GameObject* hud = scene_kit::GameCanvas(world, "HUD", 5);
     engine::GameObject* motions = world.CreateGameObject("Motions", hud->transform());
     root->ButtonAnimationController.clear();
     for (int i = 0; i < 8; ++i) {
@@ -128,6 +140,12 @@ void BuildHud(engine::World& world, Built& built) {
         object->SetActive(false);
         root->ButtonAnimationController.push_back(object->id());
     }
+    // The dots of the paid tools fly from the hint and fan buttons; the
+    // whole-word dot lands on the picked-word label.
+    BoardTools::Scene& tools = BoardTools::scene();
+    tools.hintRect = root->ButtonAnimationController[5];
+    tools.wholeWordRect = built.fanButton->id();
+    if (built.pickupLabelBackground) tools.pickUpBGRect = built.pickupLabelBackground->id();
     // The fan button is part of the play screen and enters with it.
     root->ButtonAnimationController.push_back(built.fanButton->id());
     root->FanBtn = built.fanButton->id();
@@ -149,15 +167,18 @@ void BuildHud(engine::World& world, Built& built) {
 
 void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
-    engine::GameObject* popups = scene_kit::RootCanvas(world, "Popups", 10);
+    engine::GameObject* popups = scene_kit::GameCanvas(world, "Popups", 10);
+    using T = InterfaceTexts;
+    const PopupTitle dictionary{nullptr, scene_kit::kDictionaryGlyph};
     root->dailyRewardPanel = BuildDailyRewardPopup(popups, built)->id();
-    root->onSaleViewObject = Popup(popups, "OnSale", "SPECIAL OFFER", true)->id();
+    root->onSaleViewObject = Popup(popups, "OnSale", {&T::language_sale}, true)->id();
     root->settingPage = BuildSettingsPopup(popups)->id();
     root->IAPPage = BuildShopPopup(popups)->id();
     root->rateView = BuildRatePopup(popups)->id();
-    root->MainDictionaryPage = Popup(popups, "Dictionary", "DICTIONARY", false)->id();
-    root->BonusWordDictionaryPage = Popup(popups, "BonusWords", "BONUS WORDS", false)->id();
-    root->simpleDictionary = Popup(popups, "SimpleDictionary", "DICTIONARY", false)->id();
+    root->MainDictionaryPage = Popup(popups, "Dictionary", dictionary, false)->id();
+    root->BonusWordDictionaryPage =
+        Popup(popups, "BonusWords", {&T::language_bonus_words_title}, false)->id();
+    root->simpleDictionary = Popup(popups, "SimpleDictionary", dictionary, false)->id();
 }
 
 }  // namespace screens::main_scene

@@ -16,7 +16,7 @@ void BuildLoadingScene(engine::World& world) {
     // The configuration is read for the whole run.
     world.DontDestroyOnLoad(config);
 
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "Loading", 0);
+    engine::GameObject* canvas = scene_kit::GameCanvas(world, "Loading", 0);
     engine::GameObject* wallpaper = scene_kit::Fill(canvas, "Wallpaper");
     scene_kit::AddImage(wallpaper, engine::Color::white(), false);
     engine::GameObject* title =

@@ -13,6 +13,8 @@
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "state/analytics/FlurryManager.h"
+#include "state/analytics/FlurryStart.h"
+#include "state/analytics/GUIStatisticalData.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
 #include "state/app/SoundManager.h"
@@ -29,6 +31,10 @@ namespace main_scene {
 
 void BuildServices(engine::World& world, Built& built) {
     engine::GameObject* services = world.CreateGameObject("Services");
+    // The analytics session starts before the first frame of everything else,
+    // so that no event of the scene's start is dropped.
+    services->AddComponent<FlurryStart>();
+    services->AddComponent<GUIStatisticalData>();
     built.backgroundControl = services->AddComponent<BackgroundControl>();
     services->AddComponent<LevelData>();
     services->AddComponent<WordDictionary>();

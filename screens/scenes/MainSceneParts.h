@@ -34,6 +34,7 @@ struct Built {
     engine::GameObject* levelSelect = nullptr;
     engine::GameObject* chapterSelect = nullptr;
     engine::GameObject* fanButton = nullptr;
+    engine::GameObject* pickupLabelBackground = nullptr;
     NextBtn* nextBtn = nullptr;
     engine::GameObject* coinTarget = nullptr;
     engine::GameObject* coinPlace = nullptr;

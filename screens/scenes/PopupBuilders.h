@@ -15,7 +15,8 @@ engine::GameObject* BuildSettingsPopup(engine::GameObject* popups);
 engine::GameObject* BuildShopPopup(engine::GameObject* popups);
 engine::GameObject* BuildRatePopup(engine::GameObject* popups);
 
-// Makes `label` show an interface text (or `fallback`) each time it is enabled.
+// Makes `label` show an interface text of the language in play once the
+// texts are loaded; `fallback` until then, or where the texts have none.
 void AddPopupText(engine::GameObject* label, InterfaceTexts::Text InterfaceTexts::*member,
                   const std::string& fallback);
 

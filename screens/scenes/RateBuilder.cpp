@@ -24,6 +24,7 @@ engine::GameObject* BuildRatePopup(engine::GameObject* popups) {
     view->noStar = Hex(0x5b6f86);
     engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 130});
     scene_kit::AddText(title, "RATE US", 72);
+    AddPopupText(title, &InterfaceTexts::language_rate_us, "RATE US");
     engine::GameObject* content =
         scene_kit::Rect(panel, "Content", {0.5f, 1}, {0, -180}, {820, 200});
     scene_kit::AddText(content, "", 48);
@@ -56,7 +57,7 @@ engine::GameObject* BuildRatePopup(engine::GameObject* popups) {
     AddPopupText(submit->gameObject()->transform()->Find("Label")->gameObject(),
                  &InterfaceTexts::language_rate_us, "RATE");
     scene_kit::Button(panel, "CloseBtn", {1, 1}, {-20, -20}, {110, 110}, Hex(0x000000, 0.3f),
-                      "\u2715", view, [view] { view->CloseView(); });
+                      scene_kit::kCloseGlyph, view, [view] { view->CloseView(); });
     popup->SetActive(false);
     return popup;
 }

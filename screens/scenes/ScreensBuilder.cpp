@@ -2,20 +2,26 @@
 // complete and the two selection screens. Every screen is a root canvas that
 // its state switches on; its controller sits on the "Controllers" object.
 #include "board/blocks/WordBlocksLetterLayout.h"
+#include "board/label/FlyBonusWordController.h"
+#include "board/label/PickupLetterTextController.h"
 #include "board/hub/GestureController.h"
 #include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "platform/engine/World.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIGradient.h"
 #include "screens/complete/CompleteGameView.h"
 #include "screens/complete/CompleteLevelViewController.h"
 #include "screens/complete/CompletedLevelProgress.h"
 #include "screens/complete/NextBtn.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
+#include "screens/home/InterfaceTextLabel.h"
+#include "screens/home/ScreenTexts.h"
 #include "screens/home/StarBtn.h"
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
@@ -26,22 +32,33 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
 #include "screens/shell/SelectLevelViewController.h"
+#include "state/config/GameConfig.h"
 #include "state/lang/BackgroundControl.h"
+#include "state/progress/ConfigAccess.h"
 #include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
 
 namespace screens::main_scene {
 namespace {
 
 using scene_kit::Hex;
+using scene_kit::kFanGlyph;
+using scene_kit::kLevelsGlyph;
+using scene_kit::kMapGlyph;
 
 const engine::Color kDark = Hex(0x1d2b3a);
 const engine::Color kPanel = Hex(0x000000, 0.25f);
 const engine::Color kAccent = Hex(0xffb628);
 const engine::Color kGreen = Hex(0x3fb55a);
+// The picked-word label, between the tool buttons of the two sides.
+constexpr float kLabelWidth = 560;
+constexpr float kLabelHeight = 110;
+constexpr const char* kCorrectGlyph = "\u2713";  // check mark
+// Letter containers of the bonus-word flight: more than the longest word.
+constexpr int kFlightLetters = 16;
 
 // A screen canvas, transparent and switched off until its state shows it.
 engine::GameObject* Screen(engine::World& world, const std::string& name, bool active) {
-    engine::GameObject* screen = scene_kit::RootCanvas(world, name, 0);
+    engine::GameObject* screen = scene_kit::GameCanvas(world, name, 0);
     screen->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
     screen->SetActive(active);
     return screen;
@@ -56,6 +73,22 @@ engine::GameObject* TextAt(engine::GameObject* parent, const std::string& name,
     return object;
 }
 
+// The text on `object` shows an interface text of the language in play.
+void Localise(engine::GameObject* object, InterfaceTexts::Text InterfaceTexts::*member) {
+    object->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(member);
+}
+
+// "Collect {0}" with the chapter reward, once the texts and the
+// configuration are in; a right-to-left language reads the shaped label, a
+// space, then the number.
+std::optional<std::string> CollectRewardText() {
+    const std::optional<std::string> label = screen_texts::Find(&InterfaceTexts::language_collect_x);
+    if (!label || !GameConfig::Instance || !GameConfig::Instance->Ready) return std::nullopt;
+    const std::string coins = engine::NumberText::ToText(ConfigAccess::Values().ChapterRewardCoins);
+    if (BackgroundControl::is_ar_language) return screen_texts::Shaped(*label) + " " + coins;
+    return engine::Format(*label, coins);
+}
+
 template <class Controller>
 void BindCanvas(Controller* controller, engine::GameObject* screen) {
     controller->ViewCanvasGroup = screen->id();
@@ -66,7 +99,7 @@ void BindCanvas(Controller* controller, engine::GameObject* screen) {
 }  // namespace
 
 void BuildBackground(engine::World& world, Built& built) {
-    engine::GameObject* background = scene_kit::RootCanvas(world, "Background", -1);
+    engine::GameObject* background = scene_kit::GameCanvas(world, "Background", -1);
     background->GetComponent<engine::ui::CanvasGroup>()->alpha = 0;
     engine::GameObject* wallpaper = scene_kit::Fill(background, "Wallpaper");
     scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
@@ -96,16 +129,51 @@ void BuildHome(engine::World& world, Built& built) {
 
     auto* manager = home->AddComponent<HomeViewManager>();
     engine::ui::Button* play =
-        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "PLAY",
+        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "",
                           manager, [manager] { manager->Play(); });
     manager->playBtn = play->gameObject()->id();
+    // The caption ("Play", "Level 12", "Coming soon") is the play button's label.
     manager->LevelText =
-        TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -420}, {800, 100}, "", 64)->id();
+        TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -250}, {540, 200}, "", 72)->id();
 
     auto* controller = built.controllers->AddComponent<HomeViewController>();
     BindCanvas(controller, home);
     controller->bgimg = wallpaper->id();
     controller->waitForPresentObjects = {logo->id()};
+}
+
+// The picked-word label above the board, between the tool buttons: the
+// letters being dragged, or the word bought with the fan, on the colour the
+// word will take. Hidden while it has nothing to show.
+void BuildPickedWordLabel(engine::World& world, engine::GameObject* play, Built& built) {
+    engine::GameObject* root =
+        scene_kit::Rect(play, "PickupLabel", {0.5f, 1}, {0, -440}, {kLabelWidth, kLabelHeight});
+    auto* label = root->AddComponent<PickupLetterTextController>();
+    label->canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
+    label->canvasGroup->blocksRaycasts = false;
+    engine::GameObject* tray = scene_kit::Fill(root, "Tray");
+    label->PickupLetterTray = tray;
+    engine::GameObject* background = scene_kit::Fill(tray, "BG");
+    label->textBackground = scene_kit::AddImage(background, engine::Color::white(), false);
+    label->uIGradient = background->AddComponent<engine::ui::UIGradient>();
+    engine::GameObject* text = scene_kit::Fill(tray, "Text");
+    label->pickupLetterText = scene_kit::AddText(text, "", 72);
+    label->pickupLetterText->fontStyle = engine::ui::FontStyle::Bold;
+    // The verdict marks: a word found before, a wrong word.
+    label->correctAnimation = scene_kit::Label(tray, "Correct", kCorrectGlyph, 72)->gameObject();
+    label->correctAnimation->transform()->SetAnchors({1, 0}, {1, 1});
+    label->correctAnimation->transform()->SetPivot({1, 0.5f});
+    label->correctAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
+    label->correctAnimation->SetActive(false);
+    label->wrongAnimation =
+        scene_kit::Label(tray, "Wrong", scene_kit::kCloseGlyph, 72, Hex(0xd70029))->gameObject();
+    label->wrongAnimation->transform()->SetAnchors({1, 0}, {1, 1});
+    label->wrongAnimation->transform()->SetPivot({1, 0.5f});
+    label->wrongAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
+    label->wrongAnimation->SetActive(false);
+    tray->SetActive(false);
+    // Where the fan's dot lands: the label's place, shown or not.
+    built.pickupLabelBackground = root;
 }
 
 void BuildPlay(engine::World& world, Built& built) {
@@ -118,7 +186,8 @@ void BuildPlay(engine::World& world, Built& built) {
     play->AddComponent<MatchedWordHandler>();
     auto* view = play->AddComponent<PlayGameView>();
 
-    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -200}, {600, 100});
+    // The level bar keeps clear of the map button on its left (40 to 240).
+    engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -200}, {520, 100});
     scene_kit::AddImage(title, kPanel, false);
     engine::GameObject* caption = scene_kit::Fill(title, "Text");
     scene_kit::AddText(caption, "", 60);
@@ -161,15 +230,19 @@ void BuildPlay(engine::World& world, Built& built) {
     note->content = scene_kit::Fill(toast, "Text")->id();
     scene_kit::AddText(world.Get(note->content), "", 48);
 
-    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, "MAP", view,
+    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, kMapGlyph, view,
                       [view] { view->SelectChapter(); });
     auto* controller = built.controllers->AddComponent<PlayGameViewController>();
     BindCanvas(controller, play);
     built.playController = controller;
     // Its click goes to the interface root (BuildHud).
     engine::ui::Button* fan = scene_kit::Button(play, "FanBtn", {1, 1}, {-40, -440}, {200, 100},
-                                                kAccent, "FAN", nullptr, nullptr);
+                                                kAccent, kFanGlyph, nullptr, nullptr);
     built.fanButton = fan->gameObject();
+    BuildPickedWordLabel(world, play, built);
+    // The bonus-word letter flight, one container per letter of the longest word.
+    engine::GameObject* flight = scene_kit::Fill(play, "BonusWordFlight");
+    flight->AddComponent<FlyBonusWordController>()->CreateContainers(kFlightLetters);
 }
 
 void BuildComplete(engine::World& world, Built& built) {
@@ -182,7 +255,8 @@ void BuildComplete(engine::World& world, Built& built) {
     engine::GameObject* title =
         scene_kit::Rect(complete, "Title", {0.5f, 1}, {0, -580}, {940, 180});
     scene_kit::AddImage(title, kPanel, false);
-    scene_kit::Label(title, "Text", "LEVEL COMPLETE", 96);
+    Localise(scene_kit::Label(title, "Text", "", 96)->gameObject(),
+             &InterfaceTexts::language_congratulation);
     engine::GameObject* progress =
         scene_kit::Rect(complete, "Progress", {0.5f, 0.5f}, {0, 60}, {800, 160});
     auto* chapter = progress->AddComponent<CompletedLevelProgress>();
@@ -197,7 +271,8 @@ void BuildComplete(engine::World& world, Built& built) {
         scene_kit::Rect(progress, "Badge", {0.5f, 0.5f}, {0, 0}, {600, 140});
     scene_kit::AddImage(badge, kAccent, false);
     engine::GameObject* badgeText = scene_kit::Fill(badge, "Text");
-    scene_kit::AddText(badgeText, "CHAPTER COMPLETE", 60);
+    scene_kit::AddText(badgeText, "", 60);
+    Localise(badgeText, &InterfaceTexts::language_chapter_complete);
     badge->SetActive(false);
     chapter->seriesNameProgressText = count->id();
     chapter->progressFillImage = fill->id();
@@ -206,16 +281,19 @@ void BuildComplete(engine::World& world, Built& built) {
     chapter->seriesCompletedText = badgeText->id();
 
     engine::GameObject* words =
-        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -160}, {900, 120}, "WELL DONE!", 72);
+        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -160}, {900, 120}, "", 72);
+    Localise(words, &InterfaceTexts::language_brilliance);
     engine::ui::Button* next =
         scene_kit::Button(complete, "NextBtn", {0.5f, 0.5f}, {0, -400}, {560, 200}, kGreen, "",
                           view, [view] { view->Continue(); });
     engine::GameObject* nextObject = next->gameObject();
     auto* nextBtn = nextObject->AddComponent<NextBtn>();
     engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");
-    scene_kit::AddText(nextFace, "NEXT", 72);
+    scene_kit::AddText(nextFace, "", 72);
+    Localise(nextFace, &InterfaceTexts::language_next);
     engine::GameObject* collectFace = scene_kit::Fill(nextObject, "Collect");
-    scene_kit::AddText(collectFace, "COLLECT", 72);
+    scene_kit::AddText(collectFace, "", 72);
+    collectFace->AddComponent<InterfaceTextLabel>()->compose = CollectRewardText;
     collectFace->SetActive(false);
     nextBtn->nextTextObj = nextFace->id();
     nextBtn->collectObj = collectFace->id();
@@ -234,12 +312,12 @@ void BuildComplete(engine::World& world, Built& built) {
 
 void BuildSelectScreens(engine::World& world, Built& built) {
     engine::GameObject* level = Screen(world, "LevelSelect", false);
-    scene_kit::Label(level, "Text", "LEVELS", 96);
+    scene_kit::Label(level, "Text", kLevelsGlyph, 160);
     built.levelSelect = level;
     BindCanvas(built.controllers->AddComponent<SelectLevelViewController>(), level);
 
     engine::GameObject* chapter = Screen(world, "ChapterSelect", false);
-    scene_kit::Label(chapter, "Text", "CHAPTERS", 96);
+    scene_kit::Label(chapter, "Text", kMapGlyph, 160);
     built.chapterSelect = chapter;
     BindCanvas(built.controllers->AddComponent<SelectChapterViewController>(), chapter);
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/popups/PopupText.h"
+#include "screens/home/InterfaceTextLabel.h"
 #include "screens/popups/SettingView.h"
 #include "screens/popups/SettingViewController.h"
 #include "screens/scenes/PopupBuilders.h"
@@ -40,9 +40,8 @@ const SwitchRow kRows[] = {
 
 void AddPopupText(engine::GameObject* label, InterfaceTexts::Text InterfaceTexts::*member,
                   const std::string& fallback) {
-    auto* text = label->AddComponent<PopupText>();
-    text->member = member;
-    text->fallback = fallback;
+    if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = fallback;
+    label->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(member);
 }
 
 engine::GameObject* BuildSettingsPopup(engine::GameObject* popups) {
@@ -56,6 +55,7 @@ engine::GameObject* BuildSettingsPopup(engine::GameObject* popups) {
     controller->viewCanvas = panel->id();
     engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 130});
     scene_kit::AddText(title, "SETTINGS", 72);
+    AddPopupText(title, &InterfaceTexts::language_settings, "SETTINGS");
     auto* view = panel->AddComponent<SettingView>();
     (void)shadow;
 
@@ -80,8 +80,8 @@ engine::GameObject* BuildSettingsPopup(engine::GameObject* popups) {
         toggle->xiaobaidian = knob->transform();
         toggle->onPosition = {55, 0};
         toggle->offPosition = {-55, 0};
-        toggle->onText = scene_kit::AddText(on, "ON", 40);
-        toggle->offText = scene_kit::AddText(off, "OFF", 40);
+        toggle->onText = scene_kit::AddText(on, "\u2713", 44);
+        toggle->offText = scene_kit::AddText(off, "\u2715", 44);
         view->*row.button = object->id();
     }
 
@@ -96,7 +96,8 @@ engine::GameObject* BuildSettingsPopup(engine::GameObject* popups) {
     AddPopupText(support->gameObject()->transform()->Find("Label")->gameObject(),
                  &InterfaceTexts::language_support, "Support");
     scene_kit::Button(panel, "CloseBtn", {1, 1}, {-20, -20}, {110, 110}, Hex(0x000000, 0.3f),
-                      "\u2715", controller, [controller] { controller->CloseView(); });
+                      scene_kit::kCloseGlyph, controller,
+                      [controller] { controller->CloseView(); });
     popup->SetActive(false);
     return popup;
 }

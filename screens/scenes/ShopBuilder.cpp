@@ -81,6 +81,7 @@ engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     controller->View = panel->id();
     engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 130});
     scene_kit::AddText(title, "SHOP", 72);
+    AddPopupText(title, &InterfaceTexts::language_shop, "SHOP");
 
     // The rows under the title, in a column whose top follows the panel's.
     engine::GameObject* column =
@@ -102,7 +103,8 @@ engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     controller->packs = packs->id();
 
     scene_kit::Button(panel, "CloseBtn", {1, 1}, {-20, -20}, {110, 110}, Hex(0x000000, 0.3f),
-                      "\u2715", controller, [controller] { controller->CloseView(); });
+                      scene_kit::kCloseGlyph, controller,
+                      [controller] { controller->CloseView(); });
     controller->AppearController = Motion(popup, "Appear", panel, true)->id();
     controller->DisappearController = Motion(popup, "Disappear", panel, false)->id();
     popup->SetActive(false);

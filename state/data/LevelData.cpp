@@ -7,6 +7,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/engine/Log.h"
 #include "state/data/SafetyUtils.h"
 #include "state/lang/BackgroundControl.h"
@@ -23,12 +27,43 @@ size_t Count(std::string_view text, char c) {
     return n;
 }
 
-// The bytes equal to `c` among eight, as the high bit of each such byte
-// (exact: no carry runs from one byte into the next).
-uint64_t BytesEqual(uint64_t word, char c) {
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t x = word ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
+// Where the bytes that matter lie in a block of 64: bit k of each mask is
+// byte k of the block.
+struct BlockMasks {
+    uint64_t ends = 0;  // LF, and CR when the text has any
+    uint64_t dashes = 0;
+    uint64_t semicolons = 0;
+};
+
+constexpr size_t kBlock = 64;
+
+#if defined(__SSE2__)
+uint64_t BytesEqual(const char* block, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const auto bits = static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+        mask |= uint64_t{bits} << (16 * part);
+    }
+    return mask;
+}
+#else
+uint64_t BytesEqual(const char* block, char c) {
+    uint64_t mask = 0;
+    for (size_t k = 0; k < kBlock; ++k) mask |= uint64_t{block[k] == c} << k;
+    return mask;
+}
+#endif
+
+BlockMasks MasksOf(const char* block, bool hasCr) {
+    BlockMasks masks;
+    masks.ends = BytesEqual(block, '\n');
+    if (hasCr) masks.ends |= BytesEqual(block, '\r');
+    masks.dashes = BytesEqual(block, '-');
+    masks.semicolons = BytesEqual(block, ';');
+    return masks;
 }
 
 // The words of a line: the pieces between the ";" before the first "---",
@@ -82,7 +117,7 @@ class WordPieces {
     uint32_t wordsEnd_;
 };
 
-// One pass over the level text, eight bytes at a time, stopping only at the
+// One pass over the level text, 64 bytes at a time, stopping only at the
 // bytes that matter: line ends (CR, LF), ";" and "-". For each non-empty line
 // it finds the first "---" (the end of the words), the next "---" after it
 // (the end of the name) and the ";" among the words, and makes the level.
@@ -93,30 +128,28 @@ class LevelLineScanner {
 
     void Scan(bool hasCr) {
         const size_t size = text_.size();
-        for (size_t i = 0; i < size; i += 8) {
-            const size_t n = std::min<size_t>(8, size - i);
-            uint64_t word = 0;
-            if (n == 8)
-                std::memcpy(&word, text_.data() + i, 8);
-            else
-                std::memcpy(&word, text_.data() + i, n);
-            const uint64_t valid = n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
-            uint64_t ends = BytesEqual(word, '\n');
-            if (hasCr) ends |= BytesEqual(word, '\r');
-            ends &= valid;
-            uint64_t dashes = BytesEqual(word, '-') & valid;
-            uint64_t semicolons = BytesEqual(word, ';') & valid;
-            // Most words hold no line end: their dashes and ";" go to the
+        for (size_t i = 0; i < size; i += kBlock) {
+            BlockMasks masks;
+            if (size - i >= kBlock) {
+                masks = MasksOf(text_.data() + i, hasCr);
+            } else {
+                // The last bytes, padded with zeros (which match nothing).
+                std::array<char, kBlock> tail{};
+                std::memcpy(tail.data(), text_.data() + i, size - i);
+                masks = MasksOf(tail.data(), hasCr);
+            }
+            // Most blocks end inside a line: their dashes and ";" go to the
             // line under way. Otherwise each stretch up to a line end does.
+            uint64_t ends = masks.ends;
             while (ends != 0) {
                 const uint64_t before = (ends & (uint64_t{0} - ends)) - 1;
-                Take(i, dashes & before, semicolons & before);
-                dashes &= ~before;
-                semicolons &= ~before;
-                EndLine(i + static_cast<size_t>(std::countr_zero(ends)) / 8);
+                Take(i, masks.dashes & before, masks.semicolons & before);
+                masks.dashes &= ~before;
+                masks.semicolons &= ~before;
+                EndLine(i + static_cast<size_t>(std::countr_zero(ends)));
                 ends &= ends - 1;
             }
-            Take(i, dashes, semicolons);
+            Take(i, masks.dashes, masks.semicolons);
         }
         EndLine(size);
     }
@@ -128,7 +161,7 @@ class LevelLineScanner {
     // The dashes and ";" of the line under way within one word (as bits).
     void Take(size_t i, uint64_t dashes, uint64_t semicolons) {
         for (; dashes != 0 && nameEnd_ == kNone; dashes &= dashes - 1) {
-            const size_t at = i + static_cast<size_t>(std::countr_zero(dashes)) / 8;
+            const size_t at = i + static_cast<size_t>(std::countr_zero(dashes));
             if (at < pastDashes_ || at + 2 >= text_.size()) continue;
             if (text_[at + 1] != '-' || text_[at + 2] != '-') continue;
             (wordsEnd_ == kNone ? wordsEnd_ : nameEnd_) = at - start_;
@@ -137,7 +170,7 @@ class LevelLineScanner {
         // Only the ";" before the first "---" cut words.
         size_t count = cutCount_;
         for (; semicolons != 0; semicolons &= semicolons - 1) {
-            const size_t at = i + static_cast<size_t>(std::countr_zero(semicolons)) / 8 - start_;
+            const size_t at = i + static_cast<size_t>(std::countr_zero(semicolons)) - start_;
             if (at > wordsEnd_) break;
             if (count == kMostCuts) {
                 tooManyCuts_ = true;

@@ -6,6 +6,7 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "state/progress/ConfigAccess.h"
@@ -92,8 +93,19 @@ std::string BackgroundControl::GetLanguagePrefix() {
     is_ar_language = false;
     std::string prefix(Lookup(kSystemLanguages, engine::DeviceLanguage::System()));
     if (prefix == kDefaultPrefix) prefix = Lookup(kLocaleLanguages, GetLanguageCode());
-    is_ar_language = prefix == "ar_" || prefix == "ur_" || prefix == "fa_";
+    is_ar_language = IsRightToLeftPrefix(prefix) && HasOwnContent(prefix);
     return prefix;
+}
+
+bool BackgroundControl::IsRightToLeftPrefix(std::string_view prefix) {
+    return prefix == "ar_" || prefix == "ur_" || prefix == "fa_";
+}
+
+bool BackgroundControl::HasOwnContent(std::string_view prefix) {
+    std::string stem(prefix);
+    if (!stem.empty() && stem.back() == '_') stem.pop_back();
+    return engine::Resources::Exists("Data/" + stem + "l") &&
+           engine::Resources::Exists("Language/" + stem + "t");
 }
 
 std::string BackgroundControl::GetLanguageCode() {

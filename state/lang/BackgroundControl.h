@@ -12,6 +12,7 @@
 // start, after the level list is read and before the board restores a saved
 // board (GetBonusFile() also calls it, as the bonus-word reader names the file).
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/ObjectId.h"
@@ -24,8 +25,10 @@ class BackgroundControl : public SingleInstance<BackgroundControl> {
 
     std::string lastSeriesName;  // not used
 
-    // True when the current language is written right to left; set by every
-    // GetLanguagePrefix() call.
+    // True when the current language is written right to left and the game
+    // plays its own content; set by every GetLanguagePrefix() call. A
+    // right-to-left language without its own level file or interface texts
+    // plays the English content, and so runs left to right.
     static inline bool is_ar_language = false;
 
     // The full-screen background image (an object with an interface image),
@@ -36,6 +39,9 @@ class BackgroundControl : public SingleInstance<BackgroundControl> {
 
     static std::string GetLanguagePrefix();
     static std::string GetLanguageCode();
+    static bool IsRightToLeftPrefix(std::string_view prefix);
+    // The language's own level file and interface texts are both shipped.
+    static bool HasOwnContent(std::string_view prefix);
     static std::string LanguageStem();
     static std::string GetLevelsFile();
     // Also remembers the language (RememberPlayLanguage).

@@ -24,9 +24,20 @@ void GameInfoHolder::SetCurrentLevel(const WordLevel& level) {
 void GameInfoHolder::RestorePlayingLevel() {
     const LevelData* levels = LevelData::Instance;
     if (!levels || levels->LevelCount() == 0) return;
-    const int stored = GameData::Instance ? GameData::Instance->LastPlayingLevelOrder()
-                                          : GameData::TryGetLastPlayingLevelOrder();
+    GameData* data = GameData::Instance;
+    const int stored =
+        data ? data->LastPlayingLevelOrder() : GameData::TryGetLastPlayingLevelOrder();
     const int order = std::clamp(stored, 1, levels->LevelCount());
+    // An order outside the list (say, after a change to a language with fewer
+    // levels) is stored as the level played, so that every reader of the
+    // order (wallpaper, text colour, captions) agrees with the level in play.
+    if (order != stored) {
+        if (data) {
+            data->SetLastPlayingLevelOrder(order);
+        } else {
+            GameData::TrySetLastPlayingLevelOrder(order);
+        }
+    }
     SetCurrentLevel(*levels->LevelAt(order));
 }
 

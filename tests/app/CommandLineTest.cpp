@@ -20,6 +20,9 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.contentDir, "c");
     EXPECT_EQ(r.options.prototype, "stone-shooter");
     EXPECT_FALSE(r.options.help);
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_NE(app::UsageText().find("--verbose"), std::string::npos);
 }
 
 TEST(CommandLineTest, BadInputIsAClearError) {

@@ -4,6 +4,8 @@
 
 #include "BoardFixture.h"
 #include "board/blocks/IBlockAnimations.h"
+#include "board/blocks/SavedBoardText.h"
+#include "board/tools/BoardTools.h"
 #include "board/layout/LetterGraph.h"
 #include "state/config/GameConfig.h"
 #include "state/data/LevelData.h"
@@ -111,6 +113,28 @@ TEST_F(FoundWordTest, AWrongPathCountsTheWordAndLaysTheBoardOutAnew) {
     Advance(0.6);
     ExpectBoardInPlace();
     EXPECT_EQ(animStops, 1);
+}
+
+TEST_F(FoundWordTest, AWrongPathLeavesNoFoundBlockHinted) {
+    UseLevels({"CAT;AXE---Test"});
+    PlaceWords(2, 3, {{{0, 0}, {1, 0}, {1, 1}}, {{0, 1}, {0, 2}, {1, 2}}});
+    WordBlocksLetter* ownA = BlockOf(0, 1);
+    ownA->SetHintState(true);  // a hint revealed CAT's own A; the drag takes AXE's A
+
+    Drag({BlockOf(0, 0), BlockOf(1, 0), BlockOf(0, 2)});
+
+    EXPECT_TRUE(ownA->isRightWord);
+    EXPECT_FALSE(ownA->isHintWord);
+    EXPECT_EQ(BoardTools::HasAnyHintLetter(*board), -1);
+    const std::optional<SavedBoard> saved =
+        SavedBoardText::Parse(store().GetString(GameData::WordBlockLevelLayoutKey, ""),
+                              board->levelWords, 2, 3);
+    ASSERT_TRUE(saved.has_value());
+    for (const SavedWord& word : saved->words) {
+        for (const SavedBlock& block : word.blocks) {
+            EXPECT_FALSE(block.found && block.hinted) << word.word;
+        }
+    }
 }
 
 class ShuffleTest : public FoundWordTest {

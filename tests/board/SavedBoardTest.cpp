@@ -71,21 +71,25 @@ TEST_F(SavedBoardTest, DamagedOrMismatchedSavesGiveANewBoardAndClearTheOldKeys) 
     struct Case {
         const char* name;
         std::function<void(engine::SettingsStore&)> damage;
+        bool sameLevel;  // the paid whole-word reveal belongs to this level and stays
     };
     const Case cases[] = {
         {"another level's board",
          [](engine::SettingsStore& s) {
              s.SetString(GameData::WordBlockLevelLayoutKey, "CAKE,0,0 0 0 0;PIE,1,0 0 1 0;2");
-         }},
+         },
+         false},
         {"no colour slot",
          [](engine::SettingsStore& s) {
              std::string text = s.GetString(GameData::WordBlockLevelLayoutKey, "");
              s.SetString(GameData::WordBlockLevelLayoutKey, text.substr(0, text.rfind(';') + 1));
-         }},
+         },
+         true},
         {"found on the board but not on record",
-         [](engine::SettingsStore& s) { s.DeleteKey(GameData::matchLevelWordKey); }},
+         [](engine::SettingsStore& s) { s.DeleteKey(GameData::matchLevelWordKey); }, true},
         {"unreadable colour order",
-         [](engine::SettingsStore& s) { s.SetString(GameData::WordBlockColorKey, "1,x"); }},
+         [](engine::SettingsStore& s) { s.SetString(GameData::WordBlockColorKey, "1,x"); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +110,7 @@ TEST_F(SavedBoardTest, DamagedOrMismatchedSavesGiveANewBoardAndClearTheOldKeys) 
         EXPECT_TRUE(words->matchedLevelWord.empty());
         EXPECT_EQ(words->unMatchedLevelWord.size(), 3u);
         EXPECT_FALSE(store().HasKey(GameData::WordBlockColorKey));
-        EXPECT_FALSE(store().HasKey(GameData::WordBlockWholeWordKey));
+        EXPECT_EQ(store().HasKey(GameData::WordBlockWholeWordKey), c.sameLevel);
         EXPECT_EQ(board->wordLayoutDic.Count(), 3u);
         for (const auto& [word, blocks] : board->wordLayoutDic) {
             for (WordBlocksLetter* block : blocks)
@@ -130,6 +134,24 @@ TEST_F(SavedBoardTest, NewRatioDiscardsTheSavedBoardOncePastTheFirstLevel) {
     EXPECT_EQ(store().GetInt(GameData::newRatioKey, 0), 1);
     Restart();
     EXPECT_EQ(store().GetString(GameData::WordBlockLevelLayoutKey, ""), first);
+}
+
+TEST_F(SavedBoardTest, TheOneTimeLayoutChangeKeepsTheWordRevealedWhole) {
+    data->SetUnlockLevel(2);
+    store().SetInt(GameData::newRatioKey, 1);
+    holder->RestorePlayingLevel();
+    words->ResetLevel();
+    EnterPlay();
+    store().SetInt(GameData::WordBlockWholeWordKey, 1);
+    store().DeleteKey(GameData::newRatioKey);
+
+    Restart();
+
+    EXPECT_EQ(store().GetInt(GameData::newRatioKey, 0), 1);
+    EXPECT_EQ(store().GetInt(GameData::WordBlockWholeWordKey, -1), 1);
+    board->LoadRevalWholeWord();
+    EXPECT_TRUE(board->isWholeWordShow);
+    EXPECT_EQ(board->GetRevealWord(), "PIE");
 }
 
 class SavedExampleTest : public BoardFixture {};

@@ -70,6 +70,29 @@ TEST(SavedBoardTextTest, RefusesDamagedOrForeignTexts) {
     }
 }
 
+TEST(SavedBoardTextTest, TellsWhetherADamagedTextIsOfTheLevel) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool ofTheLevel;
+    };
+    const Case cases[] = {
+        {"the example", kExample, true},
+        {"cut short", "CAT,0,0 0 0 0,0 0 0 1,0 0 1 1;DO", true},
+        {"no colour slot", "CAT,0,0 0 0 0,0 0 0 1,0 0 1 1;DOG,1,1 0 2 0,1 0 2 1,1 0 2 2;", true},
+        {"a damaged block", "CAT,0,0 0 x 0;DOG,1,1 0 2 0;1", true},
+        {"another level", "CAKE,0,0 0 0 0;PIE,1,0 0 1 0;2", false},
+        {"one word of another level", "CAT,0,0 0 0 0;DOGE,1,1 0 2 0;1", false},
+        {"word at another index", "DOG,0,1 0 2 0;1", false},
+        {"index outside the list", "CAT,0,0 0 0 0;DOG,7,1 0 2 0;1", false},
+        {"empty", "", false},
+        {"no readable word", "x;y;z", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SavedBoardText::NamesLevel(c.text, kWords), c.ofTheLevel) << c.name;
+    }
+}
+
 TEST(SavedBoardTextTest, ColourOrderReadsWholeNumbersOnly) {
     EXPECT_EQ(SavedBoardText::WriteColorOrder({1, 0, 2}), "1,0,2");
     EXPECT_EQ(SavedBoardText::ParseColorOrder("1,0,2"), (std::vector<int>{1, 0, 2}));

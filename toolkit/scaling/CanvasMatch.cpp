@@ -12,10 +12,23 @@ float CanvasMatch::MatchValueFor(int width, int height) {
 }
 
 void CanvasMatch::Awake() {
-    auto* scaler = GetComponent<engine::ui::CanvasScaler>();
-    if (!scaler) {
+    if (!GetComponent<engine::ui::CanvasScaler>()) {
         engine::Log::Warning("CanvasMatch: no canvas scaler on '" + gameObject()->name() + "'");
         return;
     }
-    scaler->SetMatchWidthOrHeight(MatchValueFor(engine::Screen::width(), engine::Screen::height()));
+    Apply();
+}
+
+void CanvasMatch::LateUpdate() {
+    if (engine::Screen::width() == width_ && engine::Screen::height() == height_) return;
+    Apply();
+}
+
+void CanvasMatch::Apply() {
+    width_ = engine::Screen::width();
+    height_ = engine::Screen::height();
+    auto* scaler = GetComponent<engine::ui::CanvasScaler>();
+    if (!scaler) return;
+    const float match = MatchValueFor(width_, height_);
+    if (scaler->matchWidthOrHeight() != match) scaler->SetMatchWidthOrHeight(match);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, BoardSizeTable,
                                            SizeCase{130, 2, 13, 12, 77},
                                            SizeCase{120, 2, 13, 12, 77},
                                            SizeCase{119, 2, 12, 12, 77},
-                                           SizeCase{500, 2, 13, 12, 77}));
+                                           SizeCase{500, 2, 13, 12, 77}),
+    [](const ::testing::TestParamInfo<SizeCase>& testInfo) {
+        return "Letters" + std::to_string(testInfo.param.letters) + "_Level" +
+               std::to_string(testInfo.param.levelOrder);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     GrowthSteps, BoardSizeTable,
@@ -51,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{67, 2, 9, 9, 102}, SizeCase{68, 2, 10, 9, 102}, SizeCase{74, 2, 10, 9, 102},
         SizeCase{75, 2, 10, 10, 92}, SizeCase{83, 2, 10, 10, 92}, SizeCase{84, 2, 11, 10, 92},
         SizeCase{91, 2, 11, 10, 92}, SizeCase{92, 2, 11, 11, 84}, SizeCase{100, 2, 11, 11, 84},
-        SizeCase{101, 2, 12, 11, 84}, SizeCase{109, 2, 12, 11, 84}, SizeCase{110, 2, 12, 12, 77}));
+        SizeCase{101, 2, 12, 11, 84}, SizeCase{109, 2, 12, 11, 84}, SizeCase{110, 2, 12, 12, 77}),
+    [](const ::testing::TestParamInfo<SizeCase>& testInfo) {
+        return "Letters" + std::to_string(testInfo.param.letters) + "_Level" +
+               std::to_string(testInfo.param.levelOrder);
+    });
 
 TEST(BoardSize, CountsLettersAsCodePoints) {
     // Five Cyrillic letters are ten bytes; the board is sized for five letters.

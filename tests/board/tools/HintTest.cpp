@@ -219,6 +219,32 @@ TEST_F(HintTest, AutoSelectPicksTheFirstUnfoundWord) {
     EXPECT_FALSE(board->wordAnimPlay);
 }
 
+TEST_F(HintTest, AutoSelectRightAfterAFoundWordIsNotIgnored) {
+    DragWord(0);  // its found-word animation runs for 0.5 s
+    BoardTools::OnTestBtnClick(*board);
+    EXPECT_THAT(picker->PickedText(), "WOLF");
+}
+
+TEST_F(HintTest, AHintBoughtBeforeAShuffleMarksItsBlockOnTheNewPlace) {
+    data->SetCoinBalance(200);
+    WordBlocksLetter* target = BlockOf(0, 0);
+    const LetterVertex* cellBefore = target->myLetterVertex;
+    Hint();
+    // A re-layout while the dot flies, as a wrong-path repair makes.
+    for (int i = 0; i < 5 && target->myLetterVertex == cellBefore; ++i)
+        board->Shuffle();
+    ASSERT_FALSE(log_->Contains(engine::LogLevel::Error, "shuffle"));
+    Advance(1);
+    EXPECT_NE(target->myLetterVertex, cellBefore);
+    EXPECT_TRUE(target->isHintWord);
+    EXPECT_THAT(Hinted(0), ElementsAre(true, false, false, false));
+    // The next hint goes to the next block, so nothing is paid twice.
+    Hint();
+    Advance(kLand);
+    EXPECT_THAT(Hinted(0), ElementsAre(true, true, false, false));
+    EXPECT_EQ(data->CoinBalance(), 200 - 2 * kHintPrice);
+}
+
 class HintRestartTest : public ToolsFixture {};
 
 TEST_F(HintRestartTest, BoughtHintAndRevealSurviveARestart) {

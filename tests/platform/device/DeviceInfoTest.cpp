@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Screen.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MemInfoTest,
                                            MemCase{"MemAvailable", 2049},
                                            MemCase{"Mem", std::nullopt},
                                            MemCase{"Broken", std::nullopt},
-                                           MemCase{"SwapTotal", std::nullopt}));
+                                           MemCase{"SwapTotal", std::nullopt}),
+    [](const ::testing::TestParamInfo<MemCase>& testInfo) { return testing_support::CaseName(testInfo.param.key); });
 
 TEST(DeviceInfo, LinuxSourcesAnswerWithoutThrowing) {
     EXPECT_NO_THROW(DeviceInfo::DeviceModel());

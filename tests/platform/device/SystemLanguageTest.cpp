@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/device/AndroidLocale.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"ur_PK.UTF-8", "Unknown"}, LocaleCase{"fa_IR", "Unknown"},
         LocaleCase{"C", "Unknown"}, LocaleCase{"POSIX", "Unknown"},
         LocaleCase{"C.UTF-8", "Unknown"}, LocaleCase{"", "Unknown"}, LocaleCase{"d", "Unknown"},
-        LocaleCase{"de1_DE", "Unknown"}, LocaleCase{"_DE", "Unknown"}));
+        LocaleCase{"de1_DE", "Unknown"}, LocaleCase{"_DE", "Unknown"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& testInfo) {
+        return testing_support::CaseName(testInfo.param.locale);
+    });
 
 EnvironmentReader FakeEnvironment(std::map<std::string, std::string> values) {
     return [values](const char* name) {
@@ -92,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AndroidLocaleCase{"", "ur", "ur"}, AndroidLocaleCase{"", "FA_ir", "fa"},
                       AndroidLocaleCase{"hi", "ur", "hi"}, AndroidLocaleCase{"", nullptr, ""},
                       AndroidLocaleCase{"", "", ""}, AndroidLocaleCase{"", "12", ""},
-                      AndroidLocaleCase{"", "u", ""}, AndroidLocaleCase{"x;rm", "ur", ""}));
+                      AndroidLocaleCase{"", "u", ""}, AndroidLocaleCase{"x;rm", "ur", ""}),
+    [](const ::testing::TestParamInfo<AndroidLocaleCase>& testInfo) {
+        const AndroidLocaleCase& c = testInfo.param;
+        return testing_support::CaseName(
+            {"setting", c.setting, "variable", c.variable ? c.variable : "unset"});
+    });
 
 }  // namespace
 }  // namespace engine

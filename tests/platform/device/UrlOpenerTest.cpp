@@ -15,6 +15,7 @@
 
 #include "platform/device/UrlEscape.h"
 #include "platform/engine/Log.h"
+#include "support/CaseNames.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"https://example.com/a b", false},
                       UrlCase{"https://example.com/\n--x", false},
                       UrlCase{"https://example.com/\x7f", false},
-                      UrlCase{" https://example.com", false}));
+                      UrlCase{" https://example.com", false}),
+    [](const ::testing::TestParamInfo<UrlCase>& testInfo) {
+        return testing_support::CaseName({testInfo.param.allowed ? "allowed" : "refused",
+                                          std::to_string(testInfo.index), testInfo.param.url});
+    });
 
 TEST_F(UrlOpenerTest, MailDraftEscapesSubjectAndBody) {
     MailDraft draft{{"support@example.com"},

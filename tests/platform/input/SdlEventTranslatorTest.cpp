@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,12 @@ TEST_P(TouchScaleTest, ScalesNormalisedTouchByWindowSize) {
 INSTANTIATE_TEST_SUITE_P(Windows, TouchScaleTest,
                          ::testing::Values(TouchScaleCase{1080, 1920, 0.5f, 0.25f, {540, 480}},
                                            TouchScaleCase{540, 960, 0, 1, {0, 960}},
-                                           TouchScaleCase{800, 600, 1, 0, {800, 0}}));
+                                           TouchScaleCase{800, 600, 1, 0, {800, 0}}),
+    [](const ::testing::TestParamInfo<TouchScaleCase>& testInfo) {
+        const TouchScaleCase& c = testInfo.param;
+        return std::to_string(c.width) + "x" + std::to_string(c.height) + "_at_" +
+               testing_support::NumberName(c.x) + "_" + testing_support::NumberName(c.y);
+    });
 
 TEST_F(SdlTranslatorTest, ResizeChangesTouchScale) {
     translator.SetWindowSize(100, 100);
@@ -134,10 +140,20 @@ TEST_F(SdlTranslatorTest, KeysMapEscapeAndBackAndDropRepeats) {
 TEST_F(SdlTranslatorTest, PauseAndResumeAreReportedOncePerChange) {
     auto out = Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED),
                           Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
-                          Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
-    ASSERT_EQ(out.size(), 2u);
+                          Window(SDL_WINDOWEVENT_SHOWN), Window(SDL_WINDOWEVENT_HIDDEN),
+                          Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_SHOWN)});
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].type, InputEventType::Pause);
     EXPECT_EQ(out[1].type, InputEventType::Resume);
+    EXPECT_EQ(out[2].type, InputEventType::Pause);
+    EXPECT_EQ(out[3].type, InputEventType::Resume);
+}
+
+TEST_F(SdlTranslatorTest, LosingTheKeyboardFocusIsNoPause) {
+    // Another window took the focus; this one is still on screen.
+    auto out = Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+                          Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_TRUE(out.empty());
 }
 
 }  // namespace

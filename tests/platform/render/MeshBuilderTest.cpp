@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <vector>
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{FillMethod::Radial360, 2, true, 0.25f, {75, 25}},
                     FillCase{FillMethod::Radial360, 1, true, 0.5f, {50, 75}},
                     FillCase{FillMethod::Radial360, 3, true, 0.5f, {50, 25}},
-                    FillCase{FillMethod::Radial360, 0, true, 1, {50, 50}}));
+                    FillCase{FillMethod::Radial360, 0, true, 1, {50, 50}}),
+    [](const testing::TestParamInfo<FillCase>& testInfo) {
+        const FillCase& c = testInfo.param;
+        return std::to_string(testInfo.index) + "_origin" + std::to_string(c.origin) +
+               (c.clockwise ? "_clockwise_" : "_anticlockwise_") +
+               testing_support::NumberName(c.amount);
+    });
 
 TEST(FillTest, RadialSweepAreaGrowsWithTheAmount) {
     // Between corners the sweep's area is not linear in the angle; it must

@@ -30,6 +30,24 @@ class SdlRendererTest : public testing::Test {
     std::unique_ptr<SdlRenderer> renderer;
 };
 
+TEST(SdlRendererDriverTest, OnlyADriverThatShowsTheWindowOrOneAskedForIsUsed) {
+    struct Case {
+        const char* driver;
+        const char* requested;  // SDL_VIDEODRIVER
+        bool used;
+    };
+    const Case cases[] = {
+        {"x11", "", true},          {"wayland", "", true},        {"KMSDRM", "", true},
+        {"offscreen", "", false},   {"dummy", "", false},         {"evdev", "", false},
+        {"", "", false},            {"dummy", "dummy", true},     {"offscreen", "offscreen", true},
+        {"x11", "x11", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SdlRenderer::ShowsOnADisplay(c.driver, c.requested), c.used)
+            << c.driver << " / " << c.requested;
+    }
+}
+
 TEST_F(SdlRendererTest, OpensTheWindowWithTheGivenSize) {
     ASSERT_NE(renderer->Window(), nullptr);
     int w = 0, h = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
+#include "support/CaseNames.h"
 
 using namespace engine;
 
@@ -41,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InOutElastic, 0.5f}, EaseCase{Ease::InBack, -0.0876975f},
                       EaseCase{Ease::OutBack, 1.0876975f}, EaseCase{Ease::InOutBack, 0.5f},
                       EaseCase{Ease::InBounce, 0.234375f}, EaseCase{Ease::OutBounce, 0.765625f},
-                      EaseCase{Ease::InOutBounce, 0.5f}));
+                      EaseCase{Ease::InOutBounce, 0.5f}),
+    [](const ::testing::TestParamInfo<EaseCase>& testInfo) {
+        return testing_support::CaseName(EaseName(testInfo.param.ease));
+    });
 
 TEST(Ease, QuarterPointsOfUnevenCurves) {
     EXPECT_NEAR(EvaluateEase(Ease::InOutCubic, 0.25f), 0.0625f, 1e-5);

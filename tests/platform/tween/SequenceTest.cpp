@@ -8,6 +8,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "support/WorldFixture.h"
+#include "support/CaseNames.h"
 
 using namespace engine;
 using testing_support::WorldFixture;
@@ -125,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceLoopCase{LoopType::Incremental, 2.5, 15},
                       SequenceLoopCase{LoopType::Restart, 4.5, 20},
                       SequenceLoopCase{LoopType::Yoyo, 4.5, 0},
-                      SequenceLoopCase{LoopType::Incremental, 4.5, 30}));
+                      SequenceLoopCase{LoopType::Incremental, 4.5, 30}),
+    [](const ::testing::TestParamInfo<SequenceLoopCase>& testInfo) {
+        const SequenceLoopCase& c = testInfo.param;
+        return std::string(LoopTypeName(c.type)) + "_at_" + testing_support::NumberName(c.at);
+    });
 
 TEST_F(SequenceTest, TimelineCallbacksFireOncePerLoop) {
     int starts = 0, ends = 0, steps = 0;

@@ -9,6 +9,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "support/WorldFixture.h"
+#include "support/CaseNames.h"
 
 using namespace engine;
 using testing_support::WorldFixture;
@@ -139,7 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
                                            LoopCase{LoopType::Yoyo, 3, 4, 10, 3, false},
                                            LoopCase{LoopType::Incremental, 2, 3, 20, 2, false},
                                            LoopCase{LoopType::Restart, -1, 10.5, 5, 10, true},
-                                           LoopCase{LoopType::Yoyo, -1, 11.5, 5, 11, true}));
+                                           LoopCase{LoopType::Yoyo, -1, 11.5, 5, 11, true}),
+    [](const ::testing::TestParamInfo<LoopCase>& testInfo) {
+        const LoopCase& c = testInfo.param;
+        return std::string(LoopTypeName(c.type)) + "_" +
+               (c.loops < 0 ? std::string("Endless") : std::to_string(c.loops) + "Loops") +
+               "_at_" + testing_support::NumberName(c.at);
+    });
 
 TEST_F(TweenTest, OneFrameSpanningManyLoopsCountsEveryLoopOnce) {
     int steps = 0, completes = 0;

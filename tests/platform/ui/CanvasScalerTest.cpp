@@ -3,6 +3,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/CanvasScaler.h"
+#include "support/CaseNames.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -42,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{540, 960, 1, 0.5f}, ScreenCase{1080, 2340, 0, 1},
                       ScreenCase{1080, 2340, 1, 1.21875f}, ScreenCase{1536, 2048, 0, 1.4222222f},
                       ScreenCase{1536, 2048, 1, 1.0666667f},
-                      ScreenCase{1536, 2048, 0.5f, 1.2316806f}));
+                      ScreenCase{1536, 2048, 0.5f, 1.2316806f}),
+    [](const ::testing::TestParamInfo<ScreenCase>& testInfo) {
+        const ScreenCase& c = testInfo.param;
+        return std::to_string(static_cast<int>(c.width)) + "x" +
+               std::to_string(static_cast<int>(c.height)) + "_match" +
+               testing_support::NumberName(c.match);
+    });
 
 TEST_F(UiTest, CanvasFollowsAScreenResize) {
     GameObject* o = MakeCanvas("Canvas");

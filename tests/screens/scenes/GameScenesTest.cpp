@@ -4,26 +4,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterVertex.h"
 #include "board/verdict/MatchedWordHandler.h"
+#include "board/label/PickupLetterTextController.h"
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
+#include "platform/sdk/AnalyticsSink.h"
 #include "platform/text/Graphemes.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/support/FakeServices.h"
 #include "screens/support/GameFixture.h"
+#include "state/data/LevelData.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/ConfigAccess.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "state/support/FakeServices.h"
+#include "support/TempFolder.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
 
 namespace {
@@ -333,5 +344,275 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\u06AF\u0631\u0628\u0647;\u062C\u0648\u062C\u0647;"
                                  "\u062E\u0631\u06AF\u0648\u0634"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(GameScenesTest, ThePickedWordLabelShowsTheDragAndTheWordBoughtWithTheFan) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    engine::GameObject* labelObject = Find("Play/PickupLabel");
+    ASSERT_NE(labelObject, nullptr);
+    auto* label = labelObject->GetComponent<PickupLetterTextController>();
+    ASSERT_NE(label, nullptr);
+    auto shown = [this] { return Find("Play/PickupLabel/Tray/Text") != nullptr; };
+    auto text = [label] { return label->pickupLetterText->text; };
+    EXPECT_FALSE(shown());
+
+    // During a drag: the letters picked so far.
+    const auto* first = Board()->wordLayoutDic.Find(0);
+    ASSERT_NE(first, nullptr);
+    game().Press((*first)[0]->transform());
+    game().MoveTo((*first)[1]->transform());
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), (*first)[0]->Letter() + (*first)[1]->Letter());
+    game().Release();
+    game().Advance(1);
+    EXPECT_FALSE(shown()) << "a wrong word clears the label";
+
+    // The fan: the dot flies to the label, which then shows the word.
+    GameData::Instance->SetCoinBalance(1000);
+    ASSERT_TRUE(game().Click("Play/FanBtn"));
+    const int revealed = Board()->revealIndex;
+    ASSERT_GE(revealed, 0);
+    const std::string word = Board()->levelWords[revealed];
+    EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), 1000 - ConfigAccess::Values().WholeWordCoins);
+    game().Advance(1.5);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), word);
+
+    // It stays over a restart, once the title intro has played.
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(3);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    label = Find("Play/PickupLabel")->GetComponent<PickupLetterTextController>();
+    EXPECT_EQ(label->pickupLetterText->text, word);
+}
+
+TEST_F(GameScenesTest, AnalyticsEventsReachTheDataFolder) {
+    const testing_support::TempFolder data("tessaly-analytics");
+    engine::AnalyticsSink::SetDataFolder(data.Path());
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    ASSERT_TRUE(game().Click("HUD/Btn5"));  // a hint
+    game().Advance(2);
+    ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+    game().Advance(3);
+    engine::AnalyticsSink::Flush();
+
+    std::vector<std::string> events;
+    std::istringstream lines(testing_support::ReadFile(data.Path() / engine::AnalyticsSink::kFileName));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(entry.is_object()) << line;
+        events.push_back(entry.value("event", ""));
+    }
+    // The launch report, in its order, then the game's moments.
+    const std::vector<std::string> launch = {"HintTimes", "Levels", "Days", "Coins"};
+    auto at = std::search(events.begin(), events.end(), launch.begin(), launch.end());
+    EXPECT_NE(at, events.end()) << testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), events.end(), "HintUse"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "LevelPassed_us"), events.end());
+}
+
+// The screens over every window shape from a tall phone (9:21) to a
+// landscape 4:3 window, with the level of the widest board in the content.
+class WindowShapeTest : public GameScenesTest {
+  protected:
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+
+    static Box BoxOf(const engine::GameObject* object) {
+        engine::Vector2 c[4];
+        object->transform()->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    static bool OnScreen(const Box& b) {
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        return b.x0 >= -0.5f && b.y0 >= -0.5f && b.x1 <= w + 0.5f && b.y1 <= h + 0.5f;
+    }
+    static bool Overlap(const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    }
+    static std::string PathOf(const engine::GameObject* object) {
+        std::string path = object->name();
+        for (const engine::Transform* t = object->transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+
+    // Every button shown under `roots`: on the screen and clear of each other.
+    void ExpectButtonsFit(const std::vector<std::string>& roots) {
+        std::vector<std::pair<std::string, Box>> shown;
+        for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
+            const engine::GameObject* object = button->gameObject();
+            if (!object->activeInHierarchy()) continue;
+            const std::string path = PathOf(object);
+            const bool under = std::any_of(roots.begin(), roots.end(), [&](const std::string& r) {
+                return path.rfind(r + "/", 0) == 0;
+            });
+            if (under) shown.emplace_back(path, BoxOf(object));
+        }
+        ASSERT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(OnScreen(shown[i].second)) << shown[i].first;
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " and " << shown[j].first;
+            }
+        }
+    }
+
+    // The order of the level with the most letters, short of the last levels
+    // (the home button does not start those).
+    static int WidestLevel() {
+        const LevelData* levels = LevelData::Instance;
+        int best = 1;
+        size_t most = 0;
+        for (int order = 1; order + 2 < levels->LevelCount(); ++order) {
+            size_t letters = 0;
+            for (const std::string& word : levels->LevelAt(order)->puzzleItems)
+                letters += word.size();
+            if (letters > most) {
+                most = letters;
+                best = order;
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(WindowShapeTest, EveryScreenFitsEveryWindowShape) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    const Shape shapes[] = {{"9:21", 405, 945},  {"9:20", 405, 900}, {"9:16", 540, 960},
+                            {"10:16", 600, 960}, {"3:4", 720, 960},  {"1:1", 900, 900},
+                            {"4:3", 1280, 960}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        store().DeleteAll();
+        Restart();
+        engine::Screen::SetSize(shape.width, shape.height);
+        // Without a configuration there is no daily-reward table: no popup.
+        ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+        game().Advance(1);
+        EXPECT_TRUE(OnScreen(BoxOf(Find("Home/LevelText"))));
+        ExpectButtonsFit({"Home", "HUD"});
+
+        GameData::Instance->SetUnlockLevel(WidestLevel());
+        ASSERT_TRUE(game().Click("Home/PlayBtn"));
+        game().Advance(2);
+        ASSERT_EQ(Presented(), SceneType::GamePlay);
+        ASSERT_GE(WordBlocksLetterLayout::curWidth, 8);
+        // The picked-word label lies above the board, clear of it and of the buttons.
+        const Box label = BoxOf(Find("Play/PickupLabel"));
+        EXPECT_TRUE(OnScreen(label));
+        for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
+            if (!button->gameObject()->activeInHierarchy()) continue;
+            EXPECT_FALSE(Overlap(label, BoxOf(button->gameObject())))
+                << PathOf(button->gameObject());
+        }
+        int blocks = 0;
+        for (const auto& [word, letters] : Board()->wordLayoutDic) {
+            for (const WordBlocksLetter* block : letters) {
+                ++blocks;
+                EXPECT_TRUE(OnScreen(BoxOf(block->gameObject()))) << block->Letter();
+                EXPECT_FALSE(Overlap(label, BoxOf(block->gameObject()))) << block->Letter();
+            }
+        }
+        EXPECT_GT(blocks, 0);
+        const Box title = BoxOf(Find("Play/Title"));
+        EXPECT_TRUE(OnScreen(title));
+        EXPECT_FALSE(Overlap(title, BoxOf(Find("Play/ChapterBtn"))));
+        ExpectButtonsFit({"Play", "HUD"});
+
+        ApplicationSceneManager::Instance->SwitchToCompleteGameScene();
+        game().Advance(2.5);
+        ASSERT_EQ(Presented(), SceneType::GameComplete);
+        EXPECT_TRUE(OnScreen(BoxOf(Find("Complete/Title"))));
+        ExpectButtonsFit({"Complete", "HUD"});
+    }
+}
+
+// Every word on the screens is an interface text of the language in play
+// (here French), the level's own content, or the game's name.
+class ScreenWordsTest : public GameScenesTest {
+  protected:
+    // Letters of the alphabets of the content, not symbols (U+2000 and up).
+    static bool HasLetters(const std::string& text) {
+        for (const char32_t c : engine::Utf8::Decode(text)) {
+            if (c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0 : c >= 0xc0 && c < 0x2000) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A caption made from a text with a number in it ("Niveau {0}").
+    static bool Formatted(const std::string& text, const std::string& pattern) {
+        const size_t hole = pattern.find("{0}");
+        if (hole == std::string::npos) return false;
+        const std::string head = pattern.substr(0, hole), tail = pattern.substr(hole + 3);
+        return text.size() > head.size() + tail.size() && text.rfind(head, 0) == 0 &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    }
+
+    // The shown texts that are none of the allowed ones.
+    std::vector<std::string> ForeignTexts() {
+        const auto texts = GameData::Texts();
+        std::vector<std::string> allowed = {"TESSALY"};
+        for (const InterfaceTexts::FileEntry& entry : InterfaceTexts::FileEntries()) {
+            if (const auto& text = (*texts).*entry.text) allowed.push_back(*text);
+        }
+        if (const WordLevel* level = GameInfoHolder::Instance->currentLevel()) {
+            allowed.push_back(level->LevelName);
+            for (const std::string& word : level->puzzleItems) {
+                for (const std::string& letter : engine::Graphemes::Split(word))
+                    allowed.push_back(letter);
+            }
+        }
+        std::vector<std::string> foreign;
+        for (engine::ui::Text* text : world().FindObjectsOfType<engine::ui::Text>()) {
+            if (!text->gameObject()->activeInHierarchy() || !HasLetters(text->text)) continue;
+            if (std::find(allowed.begin(), allowed.end(), text->text) != allowed.end()) continue;
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const std::string& pattern) {
+                    return Formatted(text->text, pattern);
+                })) {
+                foreign.push_back(text->text);
+            }
+        }
+        return foreign;
+    }
+};
+
+TEST_F(ScreenWordsTest, EveryWordShownIsOfTheLanguageInPlay) {
+    language_.Set("French");
+    // Through the loading screen, so that the configuration's daily reward comes up.
+    world().LoadSceneNow(screens::FirstScene());
+    ASSERT_TRUE(
+        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    ASSERT_TRUE(
+        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    game().Advance(2);
+    ASSERT_NE(Find("Popups/DailyReward"), nullptr);
+    ASSERT_EQ(*GameData::Texts()->language_play, "Jouer");
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "home with the daily reward";
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+    game().Advance(1);
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "home";
+    EXPECT_EQ(Find("Home/LevelText")->GetComponent<engine::ui::Text>()->text, "Jouer");
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(2);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "play";
+    ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+    game().Advance(2.5);
+    EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "level complete";
+    EXPECT_EQ(Find("Complete/NextBtn/Next")->GetComponent<engine::ui::Text>()->text,
+              *GameData::Texts()->language_next);
+}
 
 }  // namespace

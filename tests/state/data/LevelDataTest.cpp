@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileCase{"EmptyText", "\r\n\n", {}, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The scan reads the text in blocks: separators, CR LF pairs and "---" that
+// straddle a block's end, at every offset, give the same levels.
+TEST(LevelLinesAcrossBlocksTest, EveryOffsetGivesTheSameLevels) {
+    for (size_t pad = 40; pad <= 140; ++pad) {
+        const std::string filler(pad, 'X');
+        const std::string text =
+            "AB;" + filler + "---N1\r\nC;D---Name2---Z\n\nE;F;G---N3\r" + filler + "---" + filler;
+        const std::vector<WordLevel> expected{{"N1", {"AB", filler}, 1},
+                                              {"Name2", {"C", "D"}, 2},
+                                              {"N3", {"E", "F", "G"}, 3},
+                                              {filler, {filler}, 4}};
+        EXPECT_EQ(LevelData::ParseLevels(text), expected) << "filler of " << pad;
+    }
+}
+
 class LevelDataTest : public state_test::StateFixture {};
 
 TEST_F(LevelDataTest, ReadsTheLevelFileOfTheLanguageWhenCreated) {

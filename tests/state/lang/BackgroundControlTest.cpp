@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
 #include "state/support/StateFixture.h"
+#include "support/TempFolder.h"
 #include "toolkit/utils/ColorUtils.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ class LanguageTableTest : public BackgroundControlTest,
 TEST_P(LanguageTableTest, PrefixAndDirection) {
     const LanguageCase& c = GetParam();
     UseLanguage(c.system, c.locale);
+    // The table as it stands when every language ships its own content.
+    const std::string stem = std::string(c.prefix).substr(0, 2);
+    engine::Resources::Put("Data/" + stem + "l", "levels");
+    engine::Resources::Put("Language/" + stem + "t", "{}");
     BackgroundControl::is_ar_language = !c.rightToLeft;
     EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), c.prefix);
     EXPECT_EQ(BackgroundControl::is_ar_language, c.rightToLeft);
@@ -50,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Russian", "", "ru_", false}, LanguageCase{"Slovak", "", "sk_", false},
         LanguageCase{"Slovenian", "", "sl_", false}, LanguageCase{"Spanish", "", "es_", false},
         LanguageCase{"Swedish", "", "sv_", false}, LanguageCase{"Thai", "", "th_", false},
-        LanguageCase{"Turkish", "", "tr_", false}, LanguageCase{"Ukrainian", "", "uk_", false}));
+        LanguageCase{"Turkish", "", "tr_", false}, LanguageCase{"Ukrainian", "", "uk_", false}),
+    [](const ::testing::TestParamInfo<LanguageCase>& testInfo) {
+        return testing_support::CaseName({testInfo.param.system, testInfo.param.locale});
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     DeviceLocale, LanguageTableTest,
@@ -61,7 +71,47 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"English", "fa", "fa_", true}, LanguageCase{"English", "hi", "hi_", false},
         LanguageCase{"English", "SR", "sr_", false}, LanguageCase{"English", "", "us_", false},
         LanguageCase{"English", "de", "us_", false}, LanguageCase{"Chinese", "zh", "us_", false},
-        LanguageCase{"Unknown", "ur", "ur_", true}));
+        LanguageCase{"Unknown", "ur", "ur_", true}),
+    [](const ::testing::TestParamInfo<LanguageCase>& testInfo) {
+        return testing_support::CaseName({testInfo.param.system, testInfo.param.locale});
+    });
+
+TEST_F(BackgroundControlTest, ARightToLeftLanguageOnEnglishContentRunsLeftToRight) {
+    struct Case {
+        const char* name;
+        const char* system;
+        const char* locale;
+        bool ownLevels;
+        bool ownTexts;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"Urdu without content", "English", "ur", false, false, false},
+        {"Persian without content", "English", "fa", false, false, false},
+        {"Urdu with levels only", "English", "ur", true, false, false},
+        {"Urdu with texts only", "English", "ur", false, true, false},
+        {"Urdu with its content", "English", "ur", true, true, true},
+        {"Arabic with its content", "Arabic", "", true, true, true},
+    };
+    // No shipped content: each case brings its own.
+    const testing_support::TempFolder empty("tessaly-no-content");
+    engine::Resources::SetRoot(empty.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Resources::ClearMemory();
+        engine::Resources::ClearCache();
+        UseLanguage(c.system, c.locale);
+        const std::string stem = BackgroundControl::LanguageStem();
+        if (c.ownLevels) engine::Resources::Put("Data/" + stem + "l", "levels");
+        if (c.ownTexts) engine::Resources::Put("Language/" + stem + "t", "{}");
+        BackgroundControl::GetLanguagePrefix();
+        EXPECT_EQ(BackgroundControl::is_ar_language, c.rightToLeft);
+    }
+    // The prefix itself stays, so the language is still remembered as itself.
+    UseLanguage("English", "ur");
+    EXPECT_EQ(BackgroundControl::GetLanguagePrefix(), "ur_");
+    engine::Resources::SetRoot(TESSALY_CONTENT_DIR);
+}
 
 TEST_F(BackgroundControlTest, FilePathsUseTheStem) {
     UseLanguage("English", "ur");
@@ -108,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ChapterCase{51, false, 20, 1, 6}, ChapterCase{60, false, 20, 10, 6},
                       ChapterCase{70, true, 20, 20, 6}, ChapterCase{71, false, 20, 1, 7},
                       ChapterCase{90, true, 20, 20, 7}, ChapterCase{1431, false, 20, 1, 5},
-                      ChapterCase{0, false, 5, 0, 0}, ChapterCase{-3, false, 5, -3, 0}));
+                      ChapterCase{0, false, 5, 0, 0}, ChapterCase{-3, false, 5, -3, 0}),
+    [](const ::testing::TestParamInfo<ChapterCase>& testInfo) {
+        return "Level" + testing_support::NumberName(testInfo.param.level);
+    });
 
 TEST_F(BackgroundControlTest, ChapterSeventyWrapsToTheFirstWallpaper) {
     GameConfig::bgindex = -1;

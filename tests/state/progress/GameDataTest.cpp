@@ -16,6 +16,7 @@
 #include "state/support/FakeServices.h"
 #include "state/support/ProgressFixture.h"
 #include "toolkit/prefs/GUICountDown.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ TEST_P(LevelRangeTest, SettersStoreBothKeysInsideTheRangeOnly) {
 INSTANTIATE_TEST_SUITE_P(Values, LevelRangeTest,
                          ::testing::Values(LevelRangeCase{1, true}, LevelRangeCase{150, true},
                                            LevelRangeCase{300, true}, LevelRangeCase{301, false},
-                                           LevelRangeCase{0, false}, LevelRangeCase{-1, false}));
+                                           LevelRangeCase{0, false}, LevelRangeCase{-1, false}),
+    [](const ::testing::TestParamInfo<LevelRangeCase>& testInfo) {
+        return "Level" + testing_support::NumberName(testInfo.param.value);
+    });
 
 TEST_F(GameDataTest, WithoutALevelListEveryLevelIsRefused) {
     data_ = Make("GameData")->AddComponent<GameData>();

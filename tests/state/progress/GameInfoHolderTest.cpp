@@ -29,6 +29,9 @@ TEST_P(RestoreTest, StartMakesTheStoredLevelCurrent) {
     ASSERT_NE(holder_->currentLevel(), nullptr);
     EXPECT_EQ(holder_->currentLevel()->order, c.current);
     EXPECT_EQ(holder_->currentLevel()->LevelName, "Level " + std::to_string(c.current));
+    // The stored order is the level in play (an order beyond the list is clamped).
+    EXPECT_EQ(data_->LastPlayingLevelOrder(), c.current);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameData::currentUnlockLevelKey, 1), c.current);
     // Restoring is not a level change: the saved words stay.
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(PlayerPrefs::HasKey(GameData::matchLevelWordKey));
@@ -37,7 +40,14 @@ TEST_P(RestoreTest, StartMakesTheStoredLevelCurrent) {
 INSTANTIATE_TEST_SUITE_P(Orders, RestoreTest,
                          ::testing::Values(RestoreCase{0, 1}, RestoreCase{1, 1},
                                            RestoreCase{299, 299}, RestoreCase{300, 300},
-                                           RestoreCase{500, 300}, RestoreCase{-4, 1}));
+                                           RestoreCase{500, 300}, RestoreCase{-4, 1}),
+                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) {
+                             const int s = testInfo.param.stored;
+                             return (s == 0 ? std::string("Nothing")
+                                            : (s < 0 ? "Minus" + std::to_string(-s)
+                                                     : std::to_string(s))) +
+                                    "Stored";
+                         });
 
 TEST_F(GameInfoHolderTest, EmptyLevelListLeavesNoLevel) {
     engine::Resources::Put("Data/usl", "damaged");

@@ -39,6 +39,21 @@ TEST_F(CanvasMatchTest, NarrowScreensMatchTheWidth) {
     }
 }
 
+TEST_F(CanvasMatchTest, AWindowThatChangesShapeIsMatchedAgain) {
+    Screen::SetSize(1080, 1920);
+    GameObject* root = world().CreateUIObject("Canvas");
+    auto* scaler = root->AddComponent<ui::CanvasScaler>();
+    root->AddComponent<CanvasMatch>();
+    Frame();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0);
+    Screen::SetSize(1280, 960);
+    Frame();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1);
+    Screen::SetSize(405, 945);
+    Frame();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0);
+}
+
 TEST_F(CanvasMatchTest, WithoutAScalerItOnlyWarns) {
     world().CreateUIObject("Canvas")->AddComponent<CanvasMatch>();
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "CanvasMatch"));
