@@ -56,7 +56,7 @@ void BuildPack(engine::GameObject* list, const Pack& pack, int index) {
     engine::GameObject* amount = scene_kit::Rect(row, "Coins", {0, 0.5f}, {160, 0}, {300, 110});
     scene_kit::AddText(amount, pack.coins, 64)->alignment = engine::ui::TextAnchor::MiddleLeft;
     if (pack.tag) {
-        engine::GameObject* tag = scene_kit::Rect(row, "Tag", {0, 1}, {0, 0}, {150, 56});
+        engine::GameObject* tag = scene_kit::Rect(row, "Tag", {0, 1}, {0, 0}, {240, 56});
         scene_kit::AddImage(tag, Hex(0xe8553d), false);
         engine::GameObject* caption = scene_kit::Fill(tag, "Text");
         scene_kit::AddText(caption, "", 36);

@@ -1,6 +1,5 @@
 #include "screens/popups/PopupTestFixture.h"
 
-#include "screens/scenes/GameScenes.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "services/ads/IAdPolicy.h"
 #include "services/ads/IAdService.h"
@@ -29,13 +28,11 @@ float PopupTestFixture::Coins() {
 }
 
 void PopupTestFixture::ReachDailyReward(const std::vector<DailyRewardItem>& table) {
-    world().LoadSceneNow(screens::FirstScene());
-    ASSERT_TRUE(
-        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    // The configuration is parsed by then; the popup draws when home starts.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene([&table] {
+        if (GameConfig::Instance) GameConfig::Instance->DailyReward = table;
+    }));
     ASSERT_NE(GameConfig::Instance, nullptr);
-    GameConfig::Instance->DailyReward = table;
-    ASSERT_TRUE(
-        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
     game().Advance(2);
 }
 

@@ -590,11 +590,7 @@ class ScreenWordsTest : public GameScenesTest {
 TEST_F(ScreenWordsTest, EveryWordShownIsOfTheLanguageInPlay) {
     language_.Set("French");
     // Through the loading screen, so that the configuration's daily reward comes up.
-    world().LoadSceneNow(screens::FirstScene());
-    ASSERT_TRUE(
-        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
-    ASSERT_TRUE(
-        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
     game().Advance(2);
     ASSERT_NE(Find("Popups/DailyReward"), nullptr);
     ASSERT_EQ(*GameData::Texts()->language_play, "Jouer");

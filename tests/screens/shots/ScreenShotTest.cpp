@@ -15,7 +15,6 @@
 #include "platform/engine/DateTime.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
-#include "screens/scenes/GameScenes.h"
 #include "screens/support/GameFixture.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -60,11 +59,7 @@ TEST_F(ScreenShotTest, Home) {
 
 // The daily reward of the first start, its boxes closed.
 TEST_F(ScreenShotTest, DailyReward) {
-    world().LoadSceneNow(screens::FirstScene());
-    ASSERT_TRUE(
-        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
-    ASSERT_TRUE(
-        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
     // The boxes pulse: the picture is taken a fixed time after the popup came.
     ASSERT_TRUE(game().RunUntil([this] { return game().Find("Popups/DailyReward"); }, 5));
     game().Advance(1);
