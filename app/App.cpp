@@ -4,10 +4,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
+#include "app/RemindersReport.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -26,6 +28,9 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/ads/AdNetwork.h"
+#include "platform/sdk/ads/AdOverlay.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/PlayerPrefs.h"
@@ -34,6 +39,7 @@
 #include "platform/ui/UiRenderer.h"
 #include "prototypes/catalog/Prototypes.h"
 #include "screens/scenes/GameScenes.h"
+#include "services/sync/FacebookModel.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
 #include "state/data/WordDictionary.h"
@@ -62,6 +68,21 @@ class SaveOnPauseAndQuit : public engine::Component {
     void OnApplicationQuit() override { engine::PlayerPrefs::SaveIfDirty(); }
 };
 
+// The simulated ad network's behaviour: TESSALY_AD_NETWORK, else the
+// settings key "ad_network", else the defaults (see AdNetworkSettings.h).
+engine::ads::AdNetworkSettings AdNetworkSettingsFromEnvironment() {
+    using engine::ads::AdNetworkSettings;
+    const char* variable = std::getenv(AdNetworkSettings::kEnvironmentVariable);
+    const std::string text = variable ? std::string(variable)
+                                      : engine::PlayerPrefs::GetString(AdNetworkSettings::kSettingsKey);
+    std::vector<std::string> problems;
+    AdNetworkSettings settings = AdNetworkSettings::Parse(text, &problems);
+    for (const std::string& problem : problems)
+        engine::Log::Warning("Ad network: ignored setting '" + problem + "'");
+    engine::Log::Info("Ad network (simulated): " + settings.Describe());
+    return settings;
+}
+
 constexpr engine::Color kBackdrop{0.08f, 0.09f, 0.12f, 1};
 
 bool WriteScreenshot(engine::World& world, const std::string& path) {
@@ -84,6 +105,13 @@ void WaitForWorkersAtFrameEnd(engine::World& world) {
 
 namespace {
 
+// Headless frames run as fast as they can on a stepped clock, so that the
+// loading screen's 3 s for the configuration and the player-data pull would
+// pass in a few milliseconds. While it is up, each frame lets a little real
+// time pass (3 s of game time take at least 0.2 s), so that a server on this
+// machine or nearby can answer in time.
+constexpr auto kLoadingFrameRealTime = std::chrono::milliseconds(1);
+
 int RunHeadless(engine::World& world, const Options& options) {
     engine::ScriptedInput script;
     engine::InputPump pump(world, &script);
@@ -91,6 +119,9 @@ int RunHeadless(engine::World& world, const Options& options) {
     const long frames = options.frames.value_or(-1);
     for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested() && !g_interrupted; ++i) {
         world.Step(1.0f / 60.0f);
+        if (world.activeSceneName() == screens::kLoadingScene) {
+            std::this_thread::sleep_for(kLoadingFrameRealTime);
+        }
     }
     if (!options.screenshot.empty() && !WriteScreenshot(world, options.screenshot)) return 1;
     return 0;
@@ -166,6 +197,11 @@ int Run(const Options& options) {
         std::fprintf(stderr, "tessaly: no folder for saved data; pass --data-dir DIR\n");
         return 1;
     }
+    if (options.reminders) {
+        engine::LocalNotifications::SetDataFolder(dataFolder);
+        std::fputs(RemindersReport(engine::Clock::Now()).c_str(), stdout);
+        return 0;
+    }
     if (auto ec = engine::CreateFolderIfMissing(dataFolder)) {
         std::fprintf(stderr, "tessaly: cannot use data folder %s: %s\n", dataFolder.c_str(),
                      ec.message().c_str());
@@ -179,7 +215,9 @@ int Run(const Options& options) {
     engine::PlayerPrefs::Use(&store);
     GameConfig::SetDataFolder(dataFolder);
     engine::AnalyticsSink::SetDataFolder(dataFolder);
+    engine::LocalNotifications::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
+    if (!options.syncHost.empty()) FacebookModel::SetHostOverride(options.syncHost);
 
     int code = 0;
     {
@@ -216,6 +254,13 @@ int Run(const Options& options) {
             audio = std::make_unique<engine::SdlAudioBackend>();
         }
         SoundManager::UseBackend(audio.get());
+        // The word game's ads come from the simulated ad network, which
+        // outlives the world that shows them.
+        std::unique_ptr<engine::ads::AdNetwork> adNetwork;
+        if (!prototype) {
+            adNetwork = std::make_unique<engine::ads::AdNetwork>(AdNetworkSettingsFromEnvironment());
+            engine::ads::AdNetwork::Use(adNetwork.get());
+        }
         engine::World world;
         // Headless runs open no browser or mail program: the links are kept
         // (and logged) instead.
@@ -232,6 +277,7 @@ int Run(const Options& options) {
             world.UseSceneTable(prototype->scenes());
             world.LoadSceneNow(world.sceneTable().entries().front().name);
         } else {
+            engine::ads::AdOverlay::Install(world, *adNetwork);
             screens::RegisterGameScenes(world);
             world.LoadSceneNow(screens::FirstScene());
         }

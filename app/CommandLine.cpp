@@ -30,6 +30,10 @@ std::string UsageText() {
            "  --screenshot FILE    write a PNG of the last frame to FILE\n"
            "  --config-host URL    fetch the remote configuration from URL\n"
            "                       (https, or http on a loopback address)\n"
+           "  --sync-host URL      report the player data to the sync server at URL\n"
+           "                       (https, or http on a loopback address)\n"
+           "  --reminders          print the reminders scheduled when the game was last left\n"
+           "                       (those still to come) and exit; works with --data-dir\n"
            "  --content-dir DIR    load the game's resources from DIR\n"
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
@@ -73,6 +77,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.screenshot)) return result;
         } else if (arg == "--config-host") {
             if (!value(&o.configHost)) return result;
+        } else if (arg == "--sync-host") {
+            if (!value(&o.syncHost)) return result;
+        } else if (arg == "--reminders") {
+            o.reminders = true;
         } else if (arg == "--content-dir") {
             if (!value(&o.contentDir)) return result;
         } else if (arg == "--prototype") {

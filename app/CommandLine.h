@@ -14,6 +14,8 @@ struct Options {
     std::string dataDir;         // settings and saved files; empty = user data folder
     std::string screenshot;      // write a PNG of the last frame here
     std::string configHost;      // overrides the configuration host setting
+    std::string syncHost;        // overrides the player-data sync host setting
+    bool reminders = false;      // print the pending reminders and exit
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
     bool verbose = false;        // information lines on the console too

@@ -39,14 +39,21 @@ std::string JoinNonEmpty(const std::string& a, const std::string& b) {
 }
 
 int64_t MemInfoFile(std::string_view key) {
-    return DeviceInfo::MemInfoMegabytes(ReadSmallFile("/proc/meminfo"), key).value_or(0);
+    return DeviceInfo::MemInfoMegabytes(DeviceInfo::MemInfoText(), key).value_or(0);
 }
 
 }  // namespace
 
 std::string DeviceInfo::DeviceModel() {
-    DeviceBuild build = DeviceBuild::Read();
+    return DeviceModel(DeviceBuild::Read());
+}
+
+std::string DeviceInfo::DeviceModel(const DeviceBuild& build) {
     return JoinNonEmpty(build.manufacturer, build.model);
+}
+
+std::string DeviceInfo::MemInfoText() {
+    return ReadSmallFile("/proc/meminfo");
 }
 
 std::string DeviceInfo::OperatingSystem() {
@@ -65,6 +72,13 @@ int64_t DeviceInfo::AvailableMemoryMegabytes() {
 
 std::optional<int64_t> DeviceInfo::MemInfoMegabytes(std::string_view meminfo,
                                                     std::string_view key) {
+    const std::optional<int64_t> kilobytes = MemInfoKilobytes(meminfo, key);
+    if (!kilobytes) return std::nullopt;
+    return *kilobytes / kKilobytesPerMegabyte;
+}
+
+std::optional<int64_t> DeviceInfo::MemInfoKilobytes(std::string_view meminfo,
+                                                    std::string_view key) {
     size_t at = 0;
     while (at < meminfo.size()) {
         size_t end = meminfo.find('\n', at);
@@ -78,7 +92,7 @@ std::optional<int64_t> DeviceInfo::MemInfoMegabytes(std::string_view meminfo,
         int64_t kilobytes = 0;
         auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), kilobytes);
         if (error != std::errc() || kilobytes < 0) return std::nullopt;
-        return kilobytes / kKilobytesPerMegabyte;
+        return kilobytes;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@ namespace {
 struct ScreenSize {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
+    float dpi = 0;  // 0: follows the width
 };
 
 ScreenSize& Size() {
@@ -25,7 +26,18 @@ int Screen::height() {
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) return;
-    Size() = {width, height};
+    Size().width = width;
+    Size().height = height;
+}
+
+float Screen::dpi() {
+    const ScreenSize& size = Size();
+    if (size.dpi > 0) return size.dpi;
+    return 160.0f * static_cast<float>(size.width) / kUnitsAcross;
+}
+
+void Screen::SetDpi(float dpi) {
+    Size().dpi = dpi > 0 ? dpi : 0;
 }
 
 void Screen::Reset() {

@@ -189,6 +189,18 @@ bool Input::GetKeyUp(KeyCode key) {
     return ValidKey(key) && State().keys.up[KeyIndex(key)];
 }
 
+bool Input::anyKey() {
+    const InputState& s = State();
+    return std::find(s.keys.held.begin(), s.keys.held.end(), true) != s.keys.held.end() ||
+           std::find(s.buttons.held.begin(), s.buttons.held.end(), true) != s.buttons.held.end();
+}
+
+bool Input::anyKeyDown() {
+    const InputState& s = State();
+    return std::find(s.keys.down.begin(), s.keys.down.end(), true) != s.keys.down.end() ||
+           std::find(s.buttons.down.begin(), s.buttons.down.end(), true) != s.buttons.down.end();
+}
+
 int Input::touchCount() {
     return static_cast<int>(State().touches.size());
 }

@@ -35,6 +35,10 @@ class Input {
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Any key or mouse button (a touch acts as the left one) held, or gone
+    // down this frame.
+    static bool anyKey();
+    static bool anyKeyDown();
 
     // Touches of this frame in the order they began, those that ended this
     // frame included.

@@ -58,6 +58,11 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
         delivered_.wait(lock, [&] { return delivering_ != id; });
     }
 
+    size_t Open() {
+        std::lock_guard lock(mutex_);
+        return live_.size();
+    }
+
     void Stop() {
         {
             std::lock_guard lock(mutex_);
@@ -200,6 +205,10 @@ HttpClient::RequestId HttpClient::Get(HttpRequest request, Callback callback) {
 
 void HttpClient::Cancel(RequestId id) {
     if (id != 0) worker_->Cancel(id);
+}
+
+size_t HttpClient::OpenRequests() const {
+    return worker_->Open();
 }
 
 void HttpClient::Shutdown() {

@@ -16,6 +16,7 @@
 //
 // Only https addresses, or plain http to this machine, are fetched (see
 // SecureOrLoopbackUrl.h); certificates are always checked.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ class HttpClient {
     RequestId Get(HttpRequest request, Callback callback);
     void Cancel(RequestId id);
     void Shutdown();
+    // Requests started and not yet ended: neither answered nor let go. A
+    // cancelled request counts until the worker has closed its transfer.
+    size_t OpenRequests() const;
 
     // Runs one request on the calling thread and returns its result (tools, tests).
     HttpResponse GetBlocking(const HttpRequest& request) const;

@@ -88,4 +88,11 @@ UrlVerdict CheckSecureOrLoopbackUrl(std::string_view url) {
     return verdict;
 }
 
+std::string ServerBaseAddress(std::string host) {
+    if (host.find("://") == std::string::npos) host = "https://" + host;
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return host;
+}
+
 }  // namespace engine

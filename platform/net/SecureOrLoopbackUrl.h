@@ -22,6 +22,11 @@ inline bool IsSecureOrLoopbackUrl(std::string_view url) {
     return CheckSecureOrLoopbackUrl(url).allowed;
 }
 
+// The base address of a server given as a setting or on the command line:
+// "https://" in front when no scheme is given, trailing "/" removed
+// ("cfg.example.org/" -> "https://cfg.example.org").
+std::string ServerBaseAddress(std::string host);
+
 // "localhost", an IPv4 address in 127.0.0.0/8, or the IPv6 address ::1
 // (with or without brackets).
 bool IsLoopbackHost(std::string_view host);

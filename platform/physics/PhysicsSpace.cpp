@@ -919,35 +919,45 @@ CollisionFlags PhysicsSpace::MoveController(CharacterController* cc, Vector3 mot
     const float skin = std::max(0.001f, cc->skinWidth);
     const Quaternion rot = t->rotation().normalized();
     Vector3 centre = t->TransformPoint(cc->center);
-    Vector3 remaining = motion;
-    for (int i = 0; i < 4; ++i) {
-        const float len = remaining.magnitude();
-        if (len < 1e-6f) break;
-        const Vector3 dir = remaining / len;
-        const btTransform from(Bt(rot), Bt(centre));
-        const btTransform to(Bt(rot), Bt(centre + dir * (len + skin)));
-        SweepCallback cb(from.getOrigin(), to.getOrigin());
-        cb.space = &s;
-        cb.self = rec->object.get();
-        s.dynamics.convexSweepTest(capsule, from, to, cb, 0);
-        if (!cb.hasHit()) {
-            centre += remaining;
-            break;
+    // One sweep-and-slide pass along `part` of the motion.
+    auto pass = [&](Vector3 part) {
+        Vector3 remaining = part;
+        for (int i = 0; i < 4; ++i) {
+            const float len = remaining.magnitude();
+            if (len < 1e-6f) break;
+            const Vector3 dir = remaining / len;
+            const btTransform from(Bt(rot), Bt(centre));
+            const btTransform to(Bt(rot), Bt(centre + dir * (len + skin)));
+            SweepCallback cb(from.getOrigin(), to.getOrigin());
+            cb.space = &s;
+            cb.self = rec->object.get();
+            s.dynamics.convexSweepTest(capsule, from, to, cb, 0);
+            if (!cb.hasHit()) {
+                centre += remaining;
+                break;
+            }
+            const float travel = std::max(0.0f, cb.m_closestHitFraction * (len + skin) - skin);
+            centre += dir * std::min(travel, len);
+            const Vector3 n = Ev(cb.m_hitNormalWorld).normalized();
+            if (n.y >= cosLimit) {
+                flags = flags | CollisionFlags::Below;
+            } else if (n.y <= -cosLimit) {
+                flags = flags | CollisionFlags::Above;
+            } else {
+                flags = flags | CollisionFlags::Sides;
+            }
+            remaining = dir * std::max(0.0f, len - travel);
+            remaining -= n * Vector3::Dot(remaining, n);
+            if (Vector3::Dot(remaining, part) <= 0) break;
         }
-        const float travel = std::max(0.0f, cb.m_closestHitFraction * (len + skin) - skin);
-        centre += dir * std::min(travel, len);
-        const Vector3 n = Ev(cb.m_hitNormalWorld).normalized();
-        if (n.y >= cosLimit) {
-            flags = flags | CollisionFlags::Below;
-        } else if (n.y <= -cosLimit) {
-            flags = flags | CollisionFlags::Above;
-        } else {
-            flags = flags | CollisionFlags::Sides;
-        }
-        remaining = dir * std::max(0.0f, len - travel);
-        remaining -= n * Vector3::Dot(remaining, n);
-        if (Vector3::Dot(remaining, motion) <= 0) break;
-    }
+    };
+    // Sideways and up or down in passes of their own, so that a small fall
+    // under a run along the floor still finds the floor: up before the
+    // sideways part, down after it.
+    const Vector3 sideways{motion.x, 0, motion.z}, vertical{0, motion.y, 0};
+    if (motion.y > 0) pass(vertical);
+    pass(sideways);
+    if (motion.y <= 0) pass(vertical);
     const Vector3 end = centre - (t->TransformPoint(cc->center) - start);
     t->SetPosition(end);
     rec->pose = s.PoseOf(t, cc->center);

@@ -1,94 +1,20 @@
 #include "platform/store/FileSettingsBackend.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SettingsFileFormat.h"
 
 namespace engine {
 namespace {
 
-constexpr int kMaxAsideAttempts = 1000;
-
 std::string SystemError(const std::string& what, const std::filesystem::path& path, int code) {
     return what + " " + path.string() + ": " + std::strerror(code);
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &parts);
-    return buffer;
-}
-
-// Reads the whole file; on failure returns false with errno set.
-bool ReadWhole(const std::filesystem::path& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    out.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
-        if (got == 0) return ::close(fd) == 0;
-        out.append(buffer, static_cast<size_t>(got));
-    }
-    int code = errno;
-    ::close(fd);
-    errno = code;
-    return false;
-}
-
-// Moves a file to a new name without ever replacing a file already there.
-// Returns 0, EEXIST when the name is taken, or another errno.
-int MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return 0;
-    }
-    if (errno == EEXIST) return EEXIST;
-    // Folders without hard links: check the name, then rename.
-    std::error_code error;
-    if (std::filesystem::exists(to, error) || error) return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-bool WriteAll(int fd, const std::string& content) {
-    const char* data = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Makes a rename in the folder durable. Folders that cannot be synced
-// (EINVAL on some file systems) are accepted as they are.
-SettingsStatus SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return SettingsStatus::Failure(SystemError("cannot open folder", folder, errno));
-    int result = ::fsync(fd);
-    int code = errno;
-    ::close(fd);
-    if (result != 0 && code != EINVAL) {
-        return SettingsStatus::Failure(SystemError("cannot sync folder", folder, code));
-    }
-    return SettingsStatus::Success();
 }
 
 }  // namespace
@@ -113,11 +39,9 @@ SettingsLoadResult FileSettingsBackend::Load() {
     if (error) return Refuse(SystemError("cannot look up settings file", path_, error.value()));
     if (!present) return {};
 
-    std::string content;
-    if (!ReadWhole(path_, content)) {
-        return Refuse(SystemError("cannot read settings file", path_, errno));
-    }
-    SettingsLoadResult result = SettingsFileFormat::Decode(content);
+    const std::optional<std::string> content = ReadWholeFile(path_);
+    if (!content) return Refuse(SystemError("cannot read settings file", path_, errno));
+    SettingsLoadResult result = SettingsFileFormat::Decode(*content);
     if (result.status.Ok()) return result;
     return SetAsideDamaged(result.status.Reason());
 }
@@ -135,17 +59,10 @@ SettingsLoadResult FileSettingsBackend::Refuse(std::string reason) {
 
 SettingsLoadResult FileSettingsBackend::SetAsideDamaged(const std::string& reason) {
     const std::string damaged = "settings file " + path_.string() + " is damaged (" + reason + ")";
-    const std::string base = path_.filename().string() + ".damaged-" + UtcStamp();
-    for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
-        std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        std::filesystem::path aside = path_.parent_path() / name;
-        int code = MoveWithoutReplacing(path_, aside);
-        if (code == EEXIST) continue;
-        if (code != 0) return Refuse(damaged + " and " + SystemError("cannot move", aside, code));
-        SyncFolder(Folder());
-        return {{}, SettingsStatus::Failure(damaged + "; kept as " + aside.string())};
-    }
-    return Refuse(damaged + " and every name to keep it aside is taken");
+    std::string error;
+    const std::optional<std::filesystem::path> aside = KeepFileAside(path_, &error);
+    if (!aside) return Refuse(damaged + " and " + error);
+    return {{}, SettingsStatus::Failure(damaged + "; kept as " + aside->string())};
 }
 
 SettingsStatus FileSettingsBackend::Save(const SettingsValues& values) {
@@ -157,27 +74,11 @@ SettingsStatus FileSettingsBackend::Save(const SettingsValues& values) {
         return SettingsStatus::Failure(
             SystemError("cannot create folder", Folder(), error.value()));
     }
-    SettingsStatus written = WriteTemporary(SettingsFileFormat::Encode(values));
-    if (!written.Ok()) return written;
-    if (std::rename(TemporaryPath().c_str(), path_.c_str()) != 0) {
-        int code = errno;
-        ::unlink(TemporaryPath().c_str());
-        return SettingsStatus::Failure(SystemError("cannot replace settings file", path_, code));
+    std::string error;
+    if (!ReplaceFileAtomically(path_, SettingsFileFormat::Encode(values), &error, 0600)) {
+        return SettingsStatus::Failure("cannot save settings: " + error);
     }
-    return SyncFolder(Folder());
-}
-
-SettingsStatus FileSettingsBackend::WriteTemporary(const std::string& content) const {
-    const std::filesystem::path temporary = TemporaryPath();
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return SettingsStatus::Failure(SystemError("cannot create", temporary, errno));
-    int code = 0;
-    errno = 0;
-    if (!WriteAll(fd, content) || ::fsync(fd) != 0) code = errno != 0 ? errno : EIO;
-    if (::close(fd) != 0 && code == 0) code = errno;
-    if (code == 0) return SettingsStatus::Success();
-    ::unlink(temporary.c_str());
-    return SettingsStatus::Failure(SystemError("cannot write", temporary, code));
+    return SettingsStatus::Success();
 }
 
 }  // namespace engine

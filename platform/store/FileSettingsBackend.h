@@ -30,7 +30,6 @@ class FileSettingsBackend : public ISettingsBackend {
     void RemoveLeftoverTemporary() const;
     SettingsLoadResult Refuse(std::string reason);
     SettingsLoadResult SetAsideDamaged(const std::string& reason);
-    SettingsStatus WriteTemporary(const std::string& content) const;
     std::filesystem::path Folder() const;
 
     std::filesystem::path path_;

@@ -57,6 +57,18 @@ char32_t Utf8::DecodeNext(std::string_view text, size_t& pos) {
     return codePoint;
 }
 
+bool Utf8::IsValid(std::string_view text) {
+    static constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        if (DecodeNext(text, pos) != kReplacement) continue;
+        // U+FFFD written out in the text is well-formed; any other way to it is not.
+        if (text.substr(start, pos - start) != kEncodedReplacement) return false;
+    }
+    return true;
+}
+
 std::u32string Utf8::Decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

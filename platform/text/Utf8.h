@@ -25,6 +25,10 @@ class Utf8 {
     static std::string Encode(char32_t codePoint);
     static std::string Encode(std::u32string_view codePoints);
 
+    // True when the text is well-formed UTF-8 throughout (no stray, missing or
+    // overlong bytes, no surrogates, nothing above U+10FFFF).
+    static bool IsValid(std::string_view text);
+
     static size_t Length(std::string_view text);
     // Up to `length` code points from code point `start`; a start past the end
     // gives the empty text. The result is always well-formed.

@@ -1,8 +1,12 @@
 #include "prototypes/catalog/Prototypes.h"
 
+#include "prototypes/ball_race/BallRaceScenes.h"
+#include "prototypes/diamond_levels/DiamondScenes.h"
+#include "prototypes/lane_runner/LaneRunnerScenes.h"
 #include "prototypes/leftovers/LeftoverScenes.h"
 #include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
+#include "prototypes/water_ball/WaterBallScenes.h"
 
 namespace prototypes {
 
@@ -14,6 +18,18 @@ const std::vector<PrototypeInfo>& All() {
          number_boxes::Scenes},
         {"leftovers", "loose scene scripts: follow cameras, a loader, layered music, movers", 540,
          960, leftovers::Scenes},
+        {"lane-runner",
+         "three-lane endless runner: swipe to change lane, jump and roll; coins and "
+         "power-ups",
+         540, 960, lane_runner::Scenes},
+        {"water-ball", "two-team ball game in water for up to four players on one keyboard", 960,
+         600, water_ball::Scenes},
+        {"ball-race", "tilt a ball through a walled field to the spinning target in 90 seconds",
+         540, 960, ball_race::Scenes},
+        {"diamond-levels",
+         "one-touch levels: turn the runner to take every diamond within the "
+         "steps",
+         540, 960, diamond_levels::Scenes},
     };
     return all;
 }

@@ -13,18 +13,10 @@ namespace tw = engine::tw;
 
 namespace {
 
-constexpr float kIdlePulse = 1.06f;
-constexpr float kIdlePeriod = 0.6f;
 constexpr float kRockAngle = 8;
 constexpr float kRockPeriod = 0.25f;
 
 }  // namespace
-
-void DailyRewardBox::Start() {
-    scaleAnimation_ = tw::DOScale(transform(), kIdlePulse, kIdlePeriod)
-                          .SetLoops(-1, engine::LoopType::Yoyo)
-                          .SetEase(engine::Ease::InOutSine);
-}
 
 engine::ui::CanvasGroup* DailyRewardBox::canvasGroup() const {
     return gameObject()->GetComponent<engine::ui::CanvasGroup>();
@@ -43,8 +35,6 @@ void DailyRewardBox::Select() {
         tw::DOFade(mask, 0.18f, 0.05f);
         tw::DOFade(mask, 0.0f, 0.1f).SetDelay(0.15f);
     }
-    scaleAnimation_.Kill();
-    transform()->SetLocalScale(engine::Vector3::one());
     tw::Sequence(gameObject()->id())
         .Append(tw::DOScale(transform(), 1.0f, 0.15f))
         .Append(tw::DOScale(transform(), 0.9f, 0.15f))

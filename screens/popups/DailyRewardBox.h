@@ -1,7 +1,7 @@
 #pragma once
 // One gift box of the daily reward popup. Every box holds the same drawn
 // reward. Select (the box's button) raises onSelectSelfAsDailyReward, flashes
-// the mask, stops the idle pulse, bounces the box and slides it to the middle
+// the mask, bounces the box and slides it to the middle
 // (anchored x 0); when it arrives the box starts to rock and raises
 // onOpenGiftBox. Abandon (another box was picked) fades it out and destroys
 // it; FadeOut does the same for the picked box once its reward shows.
@@ -23,8 +23,6 @@ class DailyRewardBox : public engine::Component {
     engine::ObjectId btn;          // the box's button
     engine::ObjectId giftBoxMask;  // a white image over the box, flashed on a pick
 
-    void Start() override;
-
     void Select();
     void Abandon();
     void FadeOut();
@@ -36,6 +34,5 @@ class DailyRewardBox : public engine::Component {
     void DisableButton();
     void FadeAndDestroy(float seconds);
 
-    engine::TweenHandle scaleAnimation_;   // the idle pulse
     engine::TweenHandle rotateAnimation_;  // the opened box rocking
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "screens/popups/PopupKit.h"
 #include "screens/root/UIViewController.h"
+#include "services/store/InviteToGooglePlay.h"
 #include "state/app/GUIEventHandler.h"
 #include "toolkit/sequences/GUIRotateSeqenceAnimation.h"
 
@@ -41,6 +42,7 @@ void RateView::Submit() {
         return;
     }
     if (GUIEventHandler::Instance) GUIEventHandler::Instance->RateCompleted();
+    if (rateStar == kStars - 1) InviteToGooglePlay::rtUs();
     CloseView();
     engine::AnalyticsSink::LogEvent("RateStar" + std::to_string(rateStar + 1));
 }

@@ -2,8 +2,9 @@
 // The rating dialog: five stars and a submit button. SetStarNumber(idx)
 // fills stars 0 .. idx. Submit without a chosen star shakes the stars for
 // 0.5 s (a tap during the shake does not restart it); with one it raises
-// GUIEventHandler's RateCompleted, closes, and sends the analytics event
-// "RateStar<n>" (n = 1 .. 5).
+// GUIEventHandler's RateCompleted, opens the store page for five stars
+// (InviteToGooglePlay), closes, and sends the analytics event "RateStar<n>"
+// (n = 1 .. 5).
 #include <vector>
 
 #include "platform/engine/Component.h"

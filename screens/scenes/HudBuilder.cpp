@@ -4,7 +4,9 @@
 // settings, 2 back, 3 the coin counter (opens the shop), 4 shuffle, 5 hint,
 // 6 rewarded video, 7 bonus words (a place only), 8 the fan button, which
 // lives on the play screen. Each of 0 .. 7 has an enter and a leave
-// animation object that the interface root restarts.
+// animation object that the interface root restarts. Button 6 is a place
+// whose button, "VideoIcon", the ad manager shows only while a rewarded
+// video is ready and play is up.
 //
 // Popups are places for the dialogs built later (daily reward, special
 // offer, settings, shop, rating, dictionaries): a titled panel with a close
@@ -25,6 +27,7 @@
 #include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "services/ads/AdManager.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "state/progress/GameData.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
@@ -43,6 +46,8 @@ struct HudButton {
 
 // Top row: back or invite, the coin counter, settings; then the tools down
 // the sides of the play screen, above the board.
+constexpr int kVideoButton = 6;
+
 const HudButton kHudButtons[] = {
     {scene_kit::kInviteGlyph, {0, 1}, {40, -40}, &UIViewController::InviteFriends},
     {scene_kit::kSettingsGlyph, {1, 1}, {-40, -40}, &UIViewController::OpenSettingPage},
@@ -53,6 +58,29 @@ const HudButton kHudButtons[] = {
     {scene_kit::kVideoGlyph, {0, 1}, {40, -440}, &UIViewController::PlayRewardVideo},
     {scene_kit::kBonusGlyph, {1, 1}, {-40, -200}, &UIViewController::OpenBonusWordDictionary},
 };
+
+engine::ui::Button* HudButtonObject(UIViewController* root, engine::GameObject* hud,
+                                    const std::string& name, const HudButton& entry) {
+    return scene_kit::Button(hud, name, entry.anchor, entry.position, {200, 100},
+                             Hex(0x000000, 0.4f), entry.caption, root,
+                             [root, handler = entry.handler] { (root->*handler)(); });
+}
+
+// The video button's place: it enters and leaves with the heads-up buttons,
+// and its button inside it comes and goes with the rewarded video.
+engine::GameObject* VideoButtonPlace(UIViewController* root, engine::GameObject* hud,
+                                     const std::string& name, const HudButton& entry,
+                                     AdManager* ads) {
+    engine::GameObject* place = scene_kit::Rect(hud, name, entry.anchor, entry.position, {200, 100});
+    HudButton icon = entry;
+    icon.anchor = {0.5f, 0.5f};
+    icon.position = {0, 0};
+    engine::GameObject* button =
+        HudButtonObject(root, place, AdManager::kVideoIconName, icon)->gameObject();
+    button->SetActive(false);
+    if (ads) ads->videoBtn = button->id();
+    return place;
+}
 
 engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
                            engine::GameObject* button, bool show) {
@@ -127,12 +155,11 @@ void BuildHud(engine::World& world, Built& built) {
     for (int i = 0; i < 8; ++i) {
         const HudButton& entry = kHudButtons[i];
         const std::string name = "Btn" + std::to_string(i);
-        engine::ui::Button* button = scene_kit::Button(
-            hud, name, entry.anchor, entry.position, {200, 100}, Hex(0x000000, 0.4f), entry.caption,
-            root, [root, handler = entry.handler] { (root->*handler)(); });
-        engine::GameObject* object = button->gameObject();
-        auto* caption = object->transform()->Find("Label")->gameObject();
-        caption->GetComponent<engine::ui::Text>()->fontSize = 44;
+        engine::GameObject* object =
+            i == kVideoButton ? VideoButtonPlace(root, hud, name, entry, built.adManager)
+                              : HudButtonObject(root, hud, name, entry)->gameObject();
+        auto* caption = object->transform()->Find(i == kVideoButton ? "VideoIcon/Label" : "Label");
+        caption->gameObject()->GetComponent<engine::ui::Text>()->fontSize = 44;
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
         animation->EvacuateAnimationControlObject = {

@@ -3,6 +3,7 @@
 #include "platform/ui/Image.h"
 #include "screens/loading/Loading.h"
 #include "screens/scenes/SceneKit.h"
+#include "services/sync/FacebookModel.h"
 #include "state/config/GameConfig.h"
 
 namespace screens {
@@ -15,6 +16,11 @@ void BuildLoadingScene(engine::World& world) {
     config->AddComponent<GameConfig>();
     // The configuration is read for the whole run.
     world.DontDestroyOnLoad(config);
+    // The player-data sync: the pull starts beside the configuration fetch,
+    // and the updates come from the main scene.
+    engine::GameObject* sync = world.CreateGameObject("FacebookModel");
+    sync->AddComponent<FacebookModel>();
+    world.DontDestroyOnLoad(sync);
 
     engine::GameObject* canvas = scene_kit::GameCanvas(world, "Loading", 0);
     engine::GameObject* wallpaper = scene_kit::Fill(canvas, "Wallpaper");

@@ -12,6 +12,11 @@
 #include "screens/scenes/SceneWiring.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "services/ads/AdController.h"
+#include "services/ads/AdManager.h"
+#include "services/device/SystemInfoAccess.h"
+#include "services/reminders/AccessAndroidNotification.h"
+#include "services/store/InviteToGooglePlay.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/analytics/FlurryStart.h"
 #include "state/analytics/GUIStatisticalData.h"
@@ -45,7 +50,21 @@ void BuildServices(engine::World& world, Built& built) {
     services->AddComponent<GUIEventHandler>();
     services->AddComponent<PlayerCoinManager>();
     services->AddComponent<GUI::GuiDateTime::GUIDateTime>();
+    services->AddComponent<FlurryStart>();
+    services->AddComponent<GUIStatisticalData>();
     services->AddComponent<FlurryManager>();
+    services->AddComponent<SystemInfoAccess>();
+    services->AddComponent<InviteToGooglePlay>();
+    // The reminder scheduler is no component: one for the process. A
+    // scheduler already in place (a test's) is kept.
+    if (!world.Find<IReminders>())
+        world.Provide<IReminders>(&AccessAndroidNotification::Instance());
+
+    // The ad policy and the ad wiring (the video button is the heads-up
+    // button 6's icon, handed over when the heads-up buttons are built).
+    engine::GameObject* ads = world.CreateGameObject("Ads");
+    ads->AddComponent<AdController>();
+    built.adManager = ads->AddComponent<AdManager>();
 
     engine::GameObject* level = world.CreateGameObject("Level");
     built.hub = level->AddComponent<GameEventController>();

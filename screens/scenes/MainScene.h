@@ -13,7 +13,9 @@
 //
 // Stable object names for tests and eyes: "Home/PlayBtn", "Home/LevelText",
 // "Play/Title", "Play/GamePanel/Board", "Play/FanBtn", "Play/ChapterBtn",
-// "Complete/NextBtn", "Complete/Progress", "HUD/Btn0" .. "HUD/Btn7",
+// "Complete/NextBtn", "Complete/Progress", "HUD/Btn0" .. "HUD/Btn7"
+// ("HUD/Btn6/VideoIcon" is the rewarded-video button), "Ads" (the ad policy
+// and the ad manager),
 // "Popups/DailyReward", "Popups/OnSale", "Popups/Settings", "Popups/Shop",
 // "Popups/Rate", "Popups/Dictionary", "Popups/BonusWords",
 // "Popups/SimpleDictionary". Tags: "PlayView" (the play screen),

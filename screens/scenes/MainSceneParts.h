@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 
+class AdManager;
 class ApplicationSceneManager;
 class BackgroundControl;
 class GameController;
@@ -20,6 +21,7 @@ namespace screens::main_scene {
 
 struct Built {
     BackgroundControl* backgroundControl = nullptr;
+    AdManager* adManager = nullptr;
     GameEventController* hub = nullptr;
     GameController* gameController = nullptr;
     ApplicationSceneManager* manager = nullptr;

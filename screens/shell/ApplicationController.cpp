@@ -17,9 +17,15 @@
 
 void ApplicationController::Awake() {
     SingleInstance<ApplicationController>::Awake();
+    world().Provide<IApplicationPause>(this);
     static const bool registered =
         engine::ResetRegistry::Add("ApplicationController", [] { AboutToQuit = false; });
     (void)registered;
+    world().Provide<IAdShell>(this);
+}
+
+bool ApplicationController::InGame() {
+    return ApplicationSceneManager::inGameFlag;
 }
 
 void ApplicationController::Start() {
@@ -89,6 +95,10 @@ void ApplicationController::OnApplicationPause(bool paused) {
 
 void ApplicationController::OnApplicationQuit() {
     AboutToQuit = true;
+    // Quitting leaves the game as going to the background does (closing the
+    // desktop window comes with no pause first).
+    IReminders* reminders = world().Find<IReminders>();
+    if (reminders && GameConfig::Instance && GameConfig::Instance->Ready) reminders->SendNotice();
 }
 
 void ApplicationController::Close() {

@@ -4,13 +4,12 @@
 // Cancel drops the request; once it returns, no late answer arrives. The
 // destructor cancels whatever is still open.
 #include <chrono>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/net/PendingHttpGet.h"
 
 class ConfigRequest {
   public:
@@ -32,13 +31,6 @@ class ConfigRequest {
     std::optional<engine::HttpResponse> TakeResponse();
 
   private:
-    struct Shared {
-        mutable std::mutex mutex;
-        bool finished = false;
-        engine::HttpResponse response;
-    };
-
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     engine::HttpClient client_;
-    engine::HttpClient::RequestId id_ = 0;
+    engine::PendingHttpGet get_{client_};
 };

@@ -48,12 +48,6 @@ void ResetStatics() {
 
 const bool kResetRegistered = engine::ResetRegistry::Add("GameConfig", ResetStatics);
 
-std::string TrimTrailingSlashes(std::string host) {
-    while (!host.empty() && host.back() == '/')
-        host.pop_back();
-    return host;
-}
-
 bool IsSuccess(const engine::HttpResponse& response) {
     return response.Ok() && response.status == 200 &&
            response.statusLine.find("200") != std::string::npos;
@@ -87,8 +81,7 @@ std::string GameConfig::ConfigUrl() {
     std::string host = Settings().hostOverride;
     if (host.empty()) host = engine::PlayerPrefs::GetString(kHostSettingKey, kDefaultHost);
     if (host.empty()) host = kDefaultHost;
-    if (host.find("://") == std::string::npos) host = "https://" + host;
-    return TrimTrailingSlashes(std::move(host)) + kConfigPath;
+    return engine::ServerBaseAddress(std::move(host)) + kConfigPath;
 }
 
 void GameConfig::Awake() {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/text/JsonObject.h"
+
 using nlohmann::json;
 
 namespace {
@@ -178,16 +180,7 @@ void ApplyAdUnits(const json& o, GameConfigValues& v) {
 }  // namespace
 
 std::optional<json> GameConfigParser::ParseObject(std::string_view text) {
-    // Values nested deeper than any configuration needs are refused while
-    // parsing, so that nothing later (printing, freeing) recurses without bound.
-    bool tooDeep = false;
-    const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    json parsed = json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
-    if (tooDeep || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    return engine::ParseJsonObject(text, kMaxDepth);
 }
 
 bool GameConfigParser::IsConfigObject(std::string_view text) {

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/res/Resources.h"
+#include "platform/text/Base64.h"
 #include "state/data/StringZipExtensions.h"
 
 namespace Cross::Utils {
@@ -31,24 +32,15 @@ bool DeriveKey(std::string_view password, const uint8_t* salt, uint8_t* key) {
 }
 
 std::string ToBase64(const ByteVector& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                                  static_cast<int>(bytes.size()));
-    out.resize(n < 0 ? 0 : static_cast<size_t>(n));
-    return out;
+    return engine::Base64::Encode(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<ByteVector> FromBase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-    ByteVector out(3 * (text.size() / 4));
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
-    if (n < 0) return std::nullopt;
-    size_t padding = 0;
-    if (text.back() == '=') ++padding;
-    if (text.size() > 1 && text[text.size() - 2] == '=') ++padding;
-    out.resize(static_cast<size_t>(n) - padding);
-    return out;
+    if (text.empty()) return std::nullopt;
+    const std::optional<std::string> decoded = engine::Base64::Decode(text);
+    if (!decoded) return std::nullopt;
+    return ByteVector(decoded->begin(), decoded->end());
 }
 
 struct CipherContext {

@@ -7,10 +7,10 @@ namespace {
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, EveryFlagIsUnderstood) {
-    const auto r =
-        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot",
-                          "out.png", "--config-host", "http://127.0.0.1:8080", "--content-dir", "c",
-                          "--prototype", "stone-shooter"});
+    const auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--screenshot", "out.png",
+         "--config-host", "http://127.0.0.1:8080", "--content-dir", "c", "--prototype",
+         "stone-shooter", "--sync-host", "https://sync.example.org", "--reminders"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value_or(-1), 120);
@@ -19,6 +19,8 @@ TEST(CommandLineTest, EveryFlagIsUnderstood) {
     EXPECT_EQ(r.options.configHost, "http://127.0.0.1:8080");
     EXPECT_EQ(r.options.contentDir, "c");
     EXPECT_EQ(r.options.prototype, "stone-shooter");
+    EXPECT_EQ(r.options.syncHost, "https://sync.example.org");
+    EXPECT_TRUE(r.options.reminders);
     EXPECT_FALSE(r.options.help);
     EXPECT_FALSE(r.options.verbose);
     EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
@@ -31,10 +33,10 @@ TEST(CommandLineTest, BadInputIsAClearError) {
         const char* fragment;
     };
     const Case cases[] = {
-        {{"--frames"}, "needs a value"},          {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-5"}, "whole number"},     {{"--frames", "12x"}, "whole number"},
-        {{"--data-dir", ""}, "needs a value"},    {{"--prototype"}, "needs a value"},
-        {{"--bogus"}, "unknown option '--bogus'"}};
+        {{"--frames"}, "needs a value"},       {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-5"}, "whole number"},  {{"--frames", "12x"}, "whole number"},
+        {{"--data-dir", ""}, "needs a value"}, {{"--prototype"}, "needs a value"},
+        {{"--sync-host"}, "needs a value"},    {{"--bogus"}, "unknown option '--bogus'"}};
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
@@ -43,9 +45,9 @@ TEST(CommandLineTest, BadInputIsAClearError) {
 
 TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
-    for (const char* flag :
-         {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
-          "--config-host URL", "--prototype NAME", "--prototype list"}) {
+    for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR",
+                             "--screenshot FILE", "--config-host URL", "--sync-host URL",
+                             "--reminders", "--prototype NAME", "--prototype list"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,6 +1,7 @@
 #include "support/WorldFixture.h"
 
 #include <iostream>
+#include <thread>
 
 #include "platform/engine/Random.h"
 #include "platform/store/MemorySettingsBackend.h"
@@ -28,6 +29,33 @@ void WorldFixture::RestartStore() {
     engine::PlayerPrefs::Use(nullptr);
     store_ = std::make_unique<engine::SettingsStore>(std::move(backend));
     engine::PlayerPrefs::Use(store_.get());
+}
+
+bool WorldFixture::StepUntil(const std::function<bool()>& done, double gameSeconds) {
+    const double end = world_->time().time + gameSeconds;
+    while (world_->time().time < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    return done();
+}
+
+void WorldFixture::LetRealTimePass(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frame();
+    }
+}
+
+bool WorldFixture::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    return done();
 }
 
 void WorldFixture::TearDown() {

@@ -3,6 +3,8 @@
 // content folder for resources, and every log line captured.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/engine/Log.h"
@@ -24,6 +26,16 @@ class WorldFixture : public ::testing::Test {
     engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
         return world_->CreateGameObject(name, parent ? parent->transform() : nullptr);
     }
+
+    // For work on other threads (a local server, an HTTP client): frames of
+    // 1/60 s with a little real time each, until `done` or `gameSeconds` of
+    // game time have passed.
+    bool StepUntil(const std::function<bool()>& done, double gameSeconds);
+    // Frames run while `span` of real time passes (so that a late answer could land).
+    void LetRealTimePass(std::chrono::milliseconds span);
+    // Frames run until `done`, for at most `limit` of real time.
+    bool WaitFor(const std::function<bool()>& done,
+                 std::chrono::milliseconds limit = std::chrono::seconds(3));
 
     // The settings store of the test (in memory; PlayerPrefs routes to it).
     engine::SettingsStore& store() { return *store_; }

@@ -139,5 +139,29 @@ TEST_F(InputStateTest, ResetForgetsStateAndRestoresMultiTouch) {
     EXPECT_TRUE(Input::multiTouchEnabled());
 }
 
+TEST_F(InputStateTest, AnyKeyCoversKeysButtonsAndTouchesButNotMotion) {
+    struct Case {
+        const char* name;
+        std::vector<InputEvent> press;
+    };
+    const Case cases[] = {
+        {"key", {InputEvent::KeyDown(KeyCode::M)}},
+        {"mouse button", {InputEvent::MouseDown({4, 4}, MouseButton::Right)}},
+        {"touch", {InputEvent::TouchDown(0, {4, 4})}},
+    };
+    for (const Case& c : cases) {
+        Input::Reset();
+        Frame({InputEvent::MouseMove({9, 9})});
+        EXPECT_FALSE(Input::anyKeyDown()) << c.name;
+        EXPECT_FALSE(Input::anyKey()) << c.name;
+        Frame(c.press);
+        EXPECT_TRUE(Input::anyKeyDown()) << c.name;
+        EXPECT_TRUE(Input::anyKey()) << c.name;
+        Frame();
+        EXPECT_FALSE(Input::anyKeyDown()) << c.name << ": only on the frame it went down";
+        EXPECT_TRUE(Input::anyKey()) << c.name << ": still held";
+    }
+}
+
 }  // namespace
 }  // namespace engine

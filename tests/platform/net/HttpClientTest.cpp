@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "LocalHttpServer.h"
 #include "ResponseRecorder.h"
 #include "platform/net/TcpListener.h"
+#include "support/LocalHttpServer.h"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "LocalHttpServer.h"
-#include "TestCertificate.h"
 #include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestCertificate.h"
 
 namespace engine {
 namespace {

@@ -82,4 +82,19 @@ TEST_F(MoverTest, PassesThroughTriggersThatReportIt) {
     EXPECT_EQ(runnerLog->calls, (std::vector<std::string>{"enter:Coin", "exit:Coin"}));
 }
 
+TEST_F(MoverTest, StaysGroundedEveryFrameWhileRunningSidewaysAndForward) {
+    Advance(1.5);
+    ASSERT_TRUE(cc_->isGrounded());
+    for (const Vector3 step :
+         {Vector3{0, 0, 8}, Vector3{5, 0, 8}, Vector3{-5, 0, 20}, Vector3{30, 0, 0}}) {
+        walker_->step = step;
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+            ASSERT_TRUE(cc_->isGrounded())
+                << "frame " << i << " running " << step.x << ", " << step.z;
+        }
+        EXPECT_NEAR(runner_->transform()->position().y, 1, 0.05f);
+    }
+}
+
 }  // namespace

@@ -22,6 +22,8 @@ TEST_P(Utf8DecodeTest, DecodesToCodePoints) {
     const DecodeCase& c = GetParam();
     EXPECT_EQ(Utf8::Decode(c.bytes), c.expected);
     EXPECT_EQ(Utf8::Length(c.bytes), c.expected.size());
+    // Well-formed exactly when nothing had to be replaced.
+    EXPECT_EQ(Utf8::IsValid(c.bytes), c.expected.find(R) == std::u32string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"TruncatedBeforeLead", "\xF0\x9F\xC3\xA9", {R, U'\u00E9'}},
                     DecodeCase{"NulInside", std::string("a\0b", 3), {U'a', U'\0', U'b'}}),
     [](const auto& test) { return test.param.name; });
+
+TEST(Utf8Test, ReplacementCharacterWrittenOutIsWellFormed) {
+    EXPECT_TRUE(Utf8::IsValid("a\xEF\xBF\xBDz"));
+    EXPECT_FALSE(Utf8::IsValid("a\xEF\xBF\xBD\xEF\xBFz"));
+}
 
 TEST(Utf8Test, DecodeNextStopsAtTheEnd) {
     const std::string text = "\xC3";

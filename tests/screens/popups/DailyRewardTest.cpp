@@ -3,6 +3,8 @@
 // video, and no path pays twice.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/World.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
@@ -10,9 +12,11 @@
 #include "screens/popups/DailyRewardViewController.h"
 #include "screens/popups/PopupTestFixture.h"
 #include "screens/root/UIViewController.h"
+#include "services/ads/IAdPolicy.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
+#include "support/SimulatedAds.h"
 
 namespace {
 
@@ -148,6 +152,35 @@ TEST_F(DailyRewardTest, TheCloseButtonDoesAsTheBackKey) {
     EXPECT_EQ(world().Get(UIViewController::Instance->dailyRewardPanel), nullptr);
     EXPECT_FLOAT_EQ(Coins(), before);
     EXPECT_TRUE(UIViewController::Instance->currentPresendingViewStack.empty());
+}
+
+// The video path on the game's own ad layer and the simulated network.
+class DailyRewardVideoTest : public DailyRewardTest {
+  protected:
+    void SetUp() override {
+        DailyRewardTest::SetUp();
+        fakeAds_ = false;
+        network_ = std::make_unique<testing_support::SimulatedAds>(world());
+    }
+    void TearDown() override {
+        network_.reset();
+        DailyRewardTest::TearDown();
+    }
+    std::unique_ptr<testing_support::SimulatedAds> network_;
+};
+
+TEST_F(DailyRewardVideoTest, AVideoWatchedToTheEndPaysTwiceTheReward) {
+    ASSERT_NO_FATAL_FAILURE(ReachDailyReward({{"coins", 50, 1}}));
+    IAdPolicy* policy = world().Find<IAdPolicy>();
+    ASSERT_NE(policy, nullptr);
+    ASSERT_TRUE(game().RunUntil([policy] { return policy->rewardVideoReady(); }, 8));
+    const float before = Coins();
+    ASSERT_TRUE(game().Click(kVideo));
+    game().Advance(0.3);
+    ASSERT_NE(game().Find("AdOverlay/RewardedVideo"), nullptr);
+    ASSERT_TRUE(game().RunUntil([this] { return !Active(kPopup); }, 12));
+    EXPECT_EQ(game().Find("AdOverlay/RewardedVideo"), nullptr);
+    EXPECT_FLOAT_EQ(Coins(), before + 100);
 }
 
 // The draw over the weights, as thresholds 1000 * running sum / total.

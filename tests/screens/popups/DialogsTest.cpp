@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/device/UrlOpener.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "screens/popups/IAPViewController.h"
 #include "screens/popups/PopupTestFixture.h"
 #include "screens/popups/RateView.h"
 #include "screens/root/UIViewController.h"
+#include "services/store/InviteToGooglePlay.h"
 #include "state/app/GUIEventHandler.h"
 #include "support/TempFolder.h"
 #include "toolkit/sequences/GUIRotateSeqenceAnimation.h"
@@ -119,6 +122,31 @@ TEST_F(RateDialogTest, ChosenStarsFillUpToTheLastTapAndTheSubmitSendsItsNumber) 
     const std::vector<std::string> events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "RateStar2"), events.end());
     EXPECT_TRUE(UIViewController::Instance->currentPresendingViewStack.empty());
+}
+
+TEST_F(RateDialogTest, OnlyFiveStarsOpenTheStorePage) {
+    ASSERT_NO_FATAL_FAILURE(ReachHomeWithoutReward());
+    std::vector<std::string> opened;
+    const engine::UrlOpener::Launcher previous =
+        engine::UrlOpener::SetLauncher([&opened](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+    for (const int star : {3, 4}) {
+        SCOPED_TRACE(star);
+        GUIEventHandler::Instance->DisplayRateView();
+        game().Frame();
+        ASSERT_TRUE(game().Click("Popups/Rate/Panel/Star" + std::to_string(star)));
+        ASSERT_TRUE(game().Click("Popups/Rate/Panel/SubmitBtn"));
+        EXPECT_EQ(opened.size(), star == 4 ? 1u : 0u);
+    }
+    engine::UrlOpener::SetLauncher(previous);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("/store/apps/details?id="), std::string::npos) << opened[0];
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(InviteToGooglePlay::kRatedKey, 0), 1);
+    const std::vector<std::string> events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "RateStar4"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "RateStar5"), events.end());
 }
 
 TEST_F(RateDialogTest, SubmittingWithoutAStarShakesTheStarsOnceForHalfASecond) {

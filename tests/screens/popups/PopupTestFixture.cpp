@@ -18,8 +18,6 @@ void PopupTestFixture::TearDown() {
 }
 
 void PopupTestFixture::ProvideServices() {
-    world().Provide<IAdPolicy>(&ads_);
-    world().Provide<IAdService>(&ads_);
     world().Provide<engine::ILinkOpener>(&links_);
 }
 
@@ -29,8 +27,12 @@ float PopupTestFixture::Coins() {
 
 void PopupTestFixture::ReachDailyReward(const std::vector<DailyRewardItem>& table) {
     // The configuration is parsed by then; the popup draws when home starts.
-    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene([&table] {
+    // The fakes answer in place of the main scene's ad controller and manager.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene([this, &table] {
         if (GameConfig::Instance) GameConfig::Instance->DailyReward = table;
+        if (!fakeAds_) return;
+        world().Provide<IAdPolicy>(&ads_);
+        world().Provide<IAdService>(&ads_);
     }));
     ASSERT_NE(GameConfig::Instance, nullptr);
     game().Advance(2);

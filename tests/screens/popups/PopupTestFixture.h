@@ -1,7 +1,8 @@
 #pragma once
 // The real game for the popup suites: the main scene reached from the
 // loading screen on a new day, with the daily-reward table, the ads, the
-// links and the analytics events under the test's control.
+// links and the analytics events under the test's control. The ads are
+// fakes unless a test asks for the game's own ad layer.
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class PopupTestFixture : public GameFixture {
     static float Coins();
     bool Active(const std::string& path) { return game().Find(path) != nullptr; }
 
+    bool fakeAds_ = true;  // false: the game's own ad layer
     FakeAds ads_;
     engine::LinkRecorder links_;
 };

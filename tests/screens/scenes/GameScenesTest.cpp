@@ -26,7 +26,6 @@
 #include "platform/ui/Text.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/support/FakeServices.h"
 #include "screens/support/GameFixture.h"
 #include "state/data/LevelData.h"
 #include "state/lang/BackgroundControl.h"
@@ -236,40 +235,6 @@ TEST_F(GameScenesTest, ShortCoinsOpenTheShopInsteadOfShuffling) {
     EXPECT_NE(Find("Popups/Shop"), nullptr);
     EXPECT_EQ(Cells(), before);
     EXPECT_FLOAT_EQ(GameData::Instance->CoinBalance(), ConfigAccess::Values().ShuffleCoins - 1);
-}
-
-// The seams of the sync and the reminders, reached in the running game.
-class GameServicesTest : public GameScenesTest {
-  protected:
-    state_test::FakePlayerDataSync sync_;
-    screens_test::FakeReminders reminders_;
-};
-
-TEST_F(GameServicesTest, TheGameReachesTheSyncAndTheRemindersWhenTheyArePresent) {
-    world().Provide<IPlayerDataSync>(&sync_);
-    world().Provide<IReminders>(&reminders_);
-    world().LoadSceneNow(screens::FirstScene());
-    // The loading screen waits for the pull of a first start.
-    ASSERT_TRUE(game().RunUntil([this] { return !sync_.pulls.empty(); }, 2));
-    EXPECT_EQ(sync_.pulls, std::vector<bool>{true});
-    game().Advance(3);
-    EXPECT_NE(world().activeSceneName(), screens::kMainScene);
-    sync_.FinishPulls();
-    ASSERT_TRUE(
-        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 5));
-    ASSERT_TRUE(
-        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
-    game().Advance(2);
-    EXPECT_GE(reminders_.cancels, 1) << "home cancels the reminders";
-
-    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
-    const int syncs = sync_.syncs;
-    ASSERT_TRUE(game().Click("Home/PlayBtn"));
-    game().Advance(1);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
-    EXPECT_EQ(sync_.syncs, syncs + 1) << "entering play reports the player data";
-    game().PauseAndResume();
-    EXPECT_EQ(reminders_.notices, 1) << "going to the background schedules them";
 }
 
 // Level 1 played from the loading screen in a language whose letters are

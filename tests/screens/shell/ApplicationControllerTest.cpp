@@ -162,8 +162,11 @@ TEST_F(ApplicationControllerTest, PauseAndResume) {
 TEST_F(ApplicationControllerTest, QuitAndDestructionAreAnnounced) {
     int quits = 0;
     app_->onApplicationQuitAction.Add([&] { ++quits; });
+    UseFakeServices();
+    Make("GameConfig")->AddComponent<GameConfig>()->Ready = true;
     world().Quit();
     EXPECT_TRUE(ApplicationController::AboutToQuit);
+    EXPECT_EQ(reminders_.notices, 1) << "quitting schedules the reminders";
     world().DestroyImmediate(app_->gameObject());
     EXPECT_EQ(quits, 1);
 }

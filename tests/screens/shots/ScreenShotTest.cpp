@@ -60,7 +60,7 @@ TEST_F(ScreenShotTest, Home) {
 // The daily reward of the first start, its boxes closed.
 TEST_F(ScreenShotTest, DailyReward) {
     ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
-    // The boxes pulse: the picture is taken a fixed time after the popup came.
+    // The picture is taken a fixed time after the popup came.
     ASSERT_TRUE(game().RunUntil([this] { return game().Find("Popups/DailyReward"); }, 5));
     game().Advance(1);
     ExpectMatchesReference("daily_reward");

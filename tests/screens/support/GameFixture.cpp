@@ -4,6 +4,7 @@
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "screens/scenes/GameScenes.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "services/sync/FacebookModel.h"
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
@@ -12,7 +13,7 @@ namespace screens_test {
 
 void GameFixture::SetUp() {
     WorldFixture::SetUp();
-    GameConfig::SetHostOverride("http://127.0.0.1:9");
+    UseClosedServers();
     driver_ = std::make_unique<testing_support::GameDriver>(world());
     screens::RegisterGameScenes(world());
 }
@@ -21,6 +22,12 @@ void GameFixture::TearDown() {
     driver_.reset();
     WorldFixture::TearDown();
     GameConfig::SetHostOverride("");
+    FacebookModel::SetHostOverride("");
+}
+
+void GameFixture::UseClosedServers() {
+    GameConfig::SetHostOverride(kClosedServer);
+    FacebookModel::SetHostOverride(kClosedServer);
 }
 
 void GameFixture::Restart() {
@@ -28,6 +35,7 @@ void GameFixture::Restart() {
     world_.reset();
     RestartStore();
     world_ = std::make_unique<engine::World>();
+    UseClosedServers();
     driver_ = std::make_unique<testing_support::GameDriver>(world());
     screens::RegisterGameScenes(world());
 }

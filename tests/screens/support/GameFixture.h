@@ -1,10 +1,10 @@
 #pragma once
 // The real game over the built content, for the end-to-end suites: a fresh
 // world with the game's scenes registered, English as the device language, a
-// closed local port as the configuration host (the fetch fails at once and the
-// built-in configuration is used), and the driver that plays it through real
-// input and hit-testing. Restart() starts a new run over the values saved so
-// far, as a relaunch of the process would.
+// closed local port as the configuration and the sync host (the fetch and the
+// pull fail at once and the built-in configuration is used), and the driver that plays it through
+// real input and hit-testing. Restart() starts a new run over the values saved so far, as a
+// relaunch of the process would.
 #include <functional>
 #include <memory>
 
@@ -47,6 +47,11 @@ class GameFixture : public testing_support::WorldFixture {
     void FindEveryWord();
 
     engine::FakeDeviceLanguage language_{"English"};
+    // Nothing listens there.
+    static constexpr const char* kClosedServer = "http://127.0.0.1:9";
+    // Points the configuration fetch and the sync at kClosedServer (the world's
+    // end forgets it).
+    void UseClosedServers();
 
   private:
     std::unique_ptr<testing_support::GameDriver> driver_;

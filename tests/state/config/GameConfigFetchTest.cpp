@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "LocalConfigServer.h"
 #include "platform/engine/DateTime.h"
@@ -68,28 +67,6 @@ class GameConfigFetchTest : public testing_support::WorldFixture {
         config->downloadFailed.Add([this] { ++failures_; });
         config->TryFetchConfigFileWithInit();
         return config;
-    }
-
-    // Frames of 1/60 s with a little real time each, so that the server's
-    // answer can arrive while the game's clock runs, until `done` or
-    // `gameSeconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, double gameSeconds) {
-        const double end = world().time().time + gameSeconds;
-        while (world().time().time < end) {
-            if (done()) return true;
-            std::this_thread::sleep_for(2ms);
-            Frame();
-        }
-        return done();
-    }
-
-    // Lets real time pass while frames run, so that a late answer could land.
-    void LetRealTimePass(std::chrono::milliseconds span) {
-        const auto end = std::chrono::steady_clock::now() + span;
-        while (std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(5ms);
-            Frame();
-        }
     }
 
     std::filesystem::path SavedCopy() const { return folder_.Path() / "config_online.json"; }

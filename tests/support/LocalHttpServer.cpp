@@ -1,8 +1,8 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <stdexcept>
 
-#include "TestCertificate.h"
+#include "support/TestCertificate.h"
 
 namespace engine::test {
 
@@ -30,6 +30,10 @@ void LocalHttpServer::Start() {
     for (int i = 0; i < 500 && !server_->is_running(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+std::string LocalHttpServer::Host() const {
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_);
 }
 
 std::string LocalHttpServer::Url(const std::string& path, const std::string& host) const {

@@ -1,4 +1,4 @@
-#include "TestCertificate.h"
+#include "support/TestCertificate.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
