@@ -218,6 +218,9 @@ int Run(const Options& options) {
     engine::LocalNotifications::SetDataFolder(dataFolder);
     if (!options.configHost.empty()) GameConfig::SetHostOverride(options.configHost);
     if (!options.syncHost.empty()) FacebookModel::SetHostOverride(options.syncHost);
+    GameConfig::TestMode = DeveloperMode(options, std::getenv("TESSALY_DEVELOPER"));
+    if (GameConfig::TestMode)
+        engine::Log::Info("Developer mode: the developer panel and keys are on");
 
     int code = 0;
     {

@@ -38,6 +38,11 @@ std::string UsageText() {
            "  --prototype NAME     start the prototype mini-game NAME instead of the word game\n"
            "                       (--prototype list prints the names); works with --headless,\n"
            "                       --frames, --screenshot and --data-dir\n"
+           "  --developer          show the developer panel (free coins, an interstitial,\n"
+           "                       unlock every level, next and previous level, wallpaper,\n"
+           "                       reveal a word) and turn on the developer keys: Q saves a\n"
+           "                       screenshot into the ScreenShot folder of the data folder;\n"
+           "                       TESSALY_DEVELOPER=1 in the environment does the same\n"
            "  --verbose            show every log line on the console, not only warnings\n"
            "                       and errors (all of them always go to tessaly.log in\n"
            "                       the data folder)\n";
@@ -85,12 +90,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&o.contentDir)) return result;
         } else if (arg == "--prototype") {
             if (!value(&o.prototype)) return result;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
         }
     }
     return result;
+}
+
+bool DeveloperMode(const Options& options, const char* environmentValue) {
+    return options.developer || (environmentValue && std::string(environmentValue) == "1");
 }
 
 }  // namespace app

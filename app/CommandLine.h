@@ -18,8 +18,13 @@ struct Options {
     bool reminders = false;      // print the pending reminders and exit
     std::string contentDir;      // where the game's resources are
     std::string prototype;       // start this prototype mini-game ("list": print the names)
+    bool developer = false;      // the developer panel and keys
     bool verbose = false;        // information lines on the console too
 };
+
+// The developer switch: --developer, or TESSALY_DEVELOPER=1 in the environment
+// (`environmentValue` is its value, null when it is not set).
+bool DeveloperMode(const Options& options, const char* environmentValue);
 
 struct ParseResult {
     Options options;

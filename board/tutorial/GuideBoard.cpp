@@ -13,7 +13,6 @@
 #include "platform/text/Graphemes.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
-#include "state/progress/GameInfoHolder.h"
 
 namespace GuideBoard {
 
@@ -44,13 +43,7 @@ std::string Misfit(const std::vector<std::string>& words, const GuideLayoutTable
 }  // namespace
 
 bool UsesGuideLayout() {
-    if (engine::PlayerPrefs::HasKey(GameData::firstPlayLevel1Key)) return false;
-    // The fixed cells are those of the first level. Until the first-play
-    // tutorial records that it was shown, later levels would ask for them too;
-    // they are generated instead.
-    const GameInfoHolder* holder = GameInfoHolder::Instance;
-    const WordLevel* level = holder ? holder->currentLevel() : nullptr;
-    return level && level->order == 1;
+    return !engine::PlayerPrefs::HasKey(GameData::firstPlayLevel1Key);
 }
 
 bool GuideLayout(WordBlocksLetterLayout& board) {
@@ -96,6 +89,15 @@ void DisableGuideWordLayer(WordBlocksLetterLayout& board, int word) {
     if (!blocks) return;
     for (WordBlocksLetter* block : *blocks)
         GuideDrawingLayer::Remove(block->gameObject());
+}
+
+void ReleaseGuideWords(WordBlocksLetterLayout& board) {
+    for (auto& [word, blocks] : board.wordLayoutDic) {
+        for (WordBlocksLetter* block : blocks) {
+            block->SetGesture(false);
+            GuideDrawingLayer::Remove(block->gameObject());
+        }
+    }
 }
 
 }  // namespace GuideBoard

@@ -8,7 +8,8 @@
 //                      GuideIndex + 1.
 //
 // The board lays the tutorial out instead of generating whenever the key
-// "First_Play_Level_1" is absent (UsesGuideLayout). A level that does not fit
+// "First_Play_Level_1" is absent (UsesGuideLayout); the guide presenter
+// writes it when it shows the first-play tutorial. A level that does not fit
 // the fixed cells (not exactly three words, or a word whose letters differ in
 // number from its cells, or cells outside the board) is refused: GuideLayout
 // logs an error, leaves the board untouched and returns false, and the board
@@ -31,5 +32,9 @@ void EnableGuideWord(WordBlocksLetterLayout& board);
 // The tutorial's clean-up of a found step: the blocks of `word` lose their
 // own drawing layer.
 void DisableGuideWordLayer(WordBlocksLetterLayout& board, int word);
+
+// The end of a tutorial, however it ends: every block takes gestures again
+// and none keeps a layer of its own, so the level plays on normally.
+void ReleaseGuideWords(WordBlocksLetterLayout& board);
 
 }  // namespace GuideBoard

@@ -20,6 +20,11 @@
 //                   what the board handler set (the mark rectangle);
 //   Blocks        - every letter block and word-search key.
 // Within one order listeners run in the order they were added.
+//
+// onPickupCorrectWord: during the first-play tutorial its two listeners run
+// in a fixed order (CorrectWordOrder): the tutorial's finger and word layers
+// let go of the word just found before the tutorial's view begins the next
+// step, which lifts the next word.
 #include <string>
 #include <vector>
 
@@ -32,6 +37,11 @@ struct NewLevelWordOrder {
     static constexpr int Board = 0;
     static constexpr int MarksAndLabel = 1;
     static constexpr int Blocks = 2;
+};
+
+struct CorrectWordOrder {
+    static constexpr int TutorialAnim = 0;
+    static constexpr int TutorialView = 1;
 };
 
 class PickupedLetterHandler : public SingleInstance<PickupedLetterHandler> {

@@ -1,11 +1,14 @@
 #include "prototypes/catalog/Prototypes.h"
 
 #include "prototypes/ball_race/BallRaceScenes.h"
+#include "prototypes/click_to_move/ClickToMoveScenes.h"
 #include "prototypes/diamond_levels/DiamondScenes.h"
+#include "prototypes/knight/KnightScenes.h"
 #include "prototypes/lane_runner/LaneRunnerScenes.h"
 #include "prototypes/leftovers/LeftoverScenes.h"
 #include "prototypes/number_boxes/NumberBoxesScenes.h"
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
+#include "prototypes/tank_duel/TankDuelScenes.h"
 #include "prototypes/water_ball/WaterBallScenes.h"
 
 namespace prototypes {
@@ -30,6 +33,12 @@ const std::vector<PrototypeInfo>& All() {
          "one-touch levels: turn the runner to take every diamond within the "
          "steps",
          540, 960, diamond_levels::Scenes},
+        {"click-to-move", "networked demo: click the ground, the game server moves the character",
+         1280, 800, click_to_move::Scenes},
+        {"tank-duel", "two tanks on one keyboard: shells, health, damage and speed pickups", 1280,
+         800, tank_duel::Scenes},
+        {"knight", "a knight against skeletons: joystick, sword, missile; a minimap; an aircraft",
+         1280, 800, knight::Scenes},
     };
     return all;
 }

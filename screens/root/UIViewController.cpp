@@ -9,6 +9,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "screens/guide/GuideViewController.h"
 #include "screens/popups/IAPViewController.h"
+#include "screens/root/BottomPanel.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/ButtonInterfaces.h"
 #include "screens/shell/UISceneStateMachine.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr float kDesignHeight = 1920;
-constexpr float kTopBarHeight = 140;
-constexpr float kBottomPanelFactor = 0.5494506f;
 constexpr float kBannerOffset = 32.5f;
 
 bool Contains(const std::vector<int>& list, int value) {
@@ -260,7 +258,7 @@ void UIViewController::layoutBottomViewRect() {
     float height = h;
     if (r < 1) {
         const float banner = bannerDue ? banner_space::Height(world()) : 0;
-        height = (r * kDesignHeight - kTopBarHeight - banner) * kBottomPanelFactor;
+        height = bottom_panel::Height(r, banner);
     } else if (!bannerDue) {
         height = h * r;
     }

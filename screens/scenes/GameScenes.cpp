@@ -3,6 +3,7 @@
 #include "board/marks/GameLine.h"
 #include "platform/ui/Image.h"
 #include "screens/loading/Loading.h"
+#include "screens/scenes/GuideTemplates.h"
 #include "screens/scenes/LoadingScene.h"
 #include "screens/scenes/MainScene.h"
 #include "screens/scenes/SceneKit.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(kLoadingScene, BuildLoadingScene);
     world.RegisterScene(kMainScene, BuildMainScene);
     GameLine::RegisterTemplate();
+    RegisterGuideTemplates(world);
     if (!world.HasTemplate(PlayerCoinManager::kCoinTemplatePath)) {
         world.RegisterTemplate(PlayerCoinManager::kCoinTemplatePath, MakeCoin);
     }

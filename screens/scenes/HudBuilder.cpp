@@ -12,14 +12,17 @@
 // offer, settings, shop, rating, dictionaries): a titled panel with a close
 // button, registered on the popup stack while shown.
 #include <string>
+#include <utility>
 
 #include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/complete/NextBtn.h"
-#include "screens/home/InterfaceTextLabel.h"
 #include "screens/home/OnSaleViewController.h"
+#include "screens/labels/LanguageObject.h"
+#include "screens/labels/PlayerCoinText.h"
+#include "screens/labels/PriceLabels.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/HudButtonMotion.h"
@@ -27,6 +30,7 @@
 #include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
+#include "screens/sound/ScreenSounds.h"
 #include "services/ads/AdManager.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "state/progress/GameData.h"
@@ -36,6 +40,9 @@ namespace screens::main_scene {
 namespace {
 
 using scene_kit::Hex;
+
+constexpr const char* kFreeGlyph = "\u2713";  // check mark: free this time
+constexpr float kTagGap = 12;
 
 struct HudButton {
     const char* caption;
@@ -71,7 +78,8 @@ engine::ui::Button* HudButtonObject(UIViewController* root, engine::GameObject* 
 engine::GameObject* VideoButtonPlace(UIViewController* root, engine::GameObject* hud,
                                      const std::string& name, const HudButton& entry,
                                      AdManager* ads) {
-    engine::GameObject* place = scene_kit::Rect(hud, name, entry.anchor, entry.position, {200, 100});
+    engine::GameObject* place =
+        scene_kit::Rect(hud, name, entry.anchor, entry.position, {200, 100});
     HudButton icon = entry;
     icon.anchor = {0.5f, 0.5f};
     icon.position = {0, 0};
@@ -92,55 +100,110 @@ engine::GameObject* Motion(engine::GameObject* parent, const std::string& name,
     return object;
 }
 
-// Coin counter text follows the balance.
-class CoinCounter : public engine::Component {
-  public:
-    void Update() override;
+// The price tag beside a tool button, towards the middle of the screen
+// ("<button>/Price"): the price with its coin ("Price/Cost/Text"), the free
+// badge ("Price/Free") and the half-price countdown under it
+// ("Price/CountDown/Text", hidden).
+struct PriceTag {
+    engine::GameObject* cost;
+    engine::ui::Text* price;
+    engine::GameObject* free;
+    engine::GameObject* countDown;
+    engine::ui::Text* countDownText;
 };
 
-void CoinCounter::Update() {
-    auto* text = GetComponent<engine::ui::Text>();
-    if (!text || !GameData::Instance) return;
-    const std::string value =
-        std::to_string(static_cast<long long>(GameData::Instance->CoinBalance()));
-    if (text->text != value) text->text = value;
+// A child of `button` on its side towards the middle of the screen.
+engine::GameObject* Beside(engine::GameObject* button, const std::string& name,
+                           engine::Vector2 size) {
+    const bool onTheLeft = button->transform()->anchorMin().x < 0.5f;
+    engine::GameObject* tag = scene_kit::Rect(button, name, {onTheLeft ? 1.0f : 0.0f, 0.5f},
+                                              {onTheLeft ? kTagGap : -kTagGap, 0}, size);
+    tag->transform()->SetPivot({onTheLeft ? 0.0f : 1.0f, 0.5f});
+    return tag;
 }
 
-// A popup's title: an interface text of the language in play, or `glyph`
-// where the texts have none.
-struct PopupTitle {
-    InterfaceTexts::Text InterfaceTexts::*text = nullptr;
-    const char* glyph = "";
-};
+PriceTag MakePriceTag(engine::GameObject* button) {
+    engine::GameObject* tag = Beside(button, "Price", {170, 56});
+    engine::GameObject* cost = scene_kit::Fill(tag, "Cost");
+    scene_kit::AddImage(cost, Hex(0x000000, 0.45f), false);
+    engine::GameObject* coin = scene_kit::Rect(cost, "Coin", {0, 0.5f}, {8, 0}, {40, 40});
+    scene_kit::AddImage(coin, Hex(0xffc83d), false);
+    engine::GameObject* priceObject = scene_kit::Rect(cost, "Text", {1, 0.5f}, {-6, 0}, {110, 56});
+    engine::ui::Text* price = scene_kit::AddText(priceObject, "", 40);
+    engine::GameObject* free = scene_kit::Fill(tag, "Free");
+    scene_kit::AddImage(free, Hex(0x3fb55a), false);
+    scene_kit::Label(free, "Text", kFreeGlyph, 44);
+    free->SetActive(false);
+    engine::GameObject* countDown =
+        scene_kit::Rect(tag, "CountDown", {0.5f, 0}, {0, -44}, {170, 44});
+    engine::ui::Text* countDownText = scene_kit::Label(countDown, "Text", "", 34);
+    countDown->SetActive(false);
+    return {cost, price, free, countDown, countDownText};
+}
 
+void AddHintPrice(engine::GameObject* button) {
+    const PriceTag tag = MakePriceTag(button);
+    auto* label = button->AddComponent<HintPriceObject>();
+    label->priceText = tag.price->gameObject()->id();
+    label->coundDownText = tag.countDownText->gameObject()->id();
+    label->coundDownObject = tag.countDown->id();
+    label->FreeGo = tag.free->id();
+    label->PriceGo = tag.cost->id();
+}
+
+void AddFanPrice(engine::GameObject* button) {
+    const PriceTag tag = MakePriceTag(button);
+    auto* label = button->AddComponent<FanPriceObject>();
+    label->priceText = tag.price->gameObject()->id();
+    label->countDownText = tag.countDownText->gameObject()->id();
+    label->countDownObject = tag.countDown->id();
+    label->FreeGo = tag.free->id();
+    label->PriceGo = tag.cost->id();
+}
+
+void AddShufflePrice(engine::GameObject* button) {
+    const PriceTag tag = MakePriceTag(button);
+    button->AddComponent<ShufflePriceObject>()->priceText = tag.price->gameObject()->id();
+}
+
+// The video button's reward ("+N") under its caption.
+void AddVideoCoins(engine::GameObject* button) {
+    engine::GameObject* coins = Beside(button, "Coins", {170, 56});
+    scene_kit::AddText(coins, "", 40, Hex(0xffc83d));
+    coins->AddComponent<VideoAddCoins>();
+}
+
+// A popup with a title ("<name>/Panel/Title", written by the label
+// localiser when `localised` is given, else `title`) and a close button.
 engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
-                          const PopupTitle& title, bool onSale) {
+                          const std::string& title, bool onSale,
+                          engine::ObjectId* localised = nullptr) {
     engine::GameObject* popup = scene_kit::Fill(parent, name);
     scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
     engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
     scene_kit::AddImage(panel, Hex(0x2c4a6b));
     engine::GameObject* heading = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
-    scene_kit::AddText(heading, title.glyph, 72);
-    if (title.text) {
-        heading->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(title.text);
-    }
+    scene_kit::AddText(heading, localised ? "" : title, 72);
+    if (localised) *localised = heading->id();
     if (onSale) {
         popup->AddComponent<OnSaleViewController>();
     } else {
         popup->AddComponent<GuiPopStackView>();
     }
     engine::GameObject* self = popup;
-    scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a), scene_kit::kCloseGlyph,
-                      nullptr, [id = self->id()] {
-                          engine::World* w = engine::World::Current();
-                          engine::GameObject* object = w ? w->Get(id) : nullptr;
-                          if (!object) return;
-                          if (auto* offer = object->GetComponent<OnSaleViewController>()) {
-                              offer->CloseView();
-                              return;
-                          }
-                          object->SetActive(false);
-                      });
+    engine::ui::Button* close =
+        scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a),
+                          scene_kit::kCloseGlyph, nullptr, [id = self->id()] {
+                              engine::World* w = engine::World::Current();
+                              engine::GameObject* object = w ? w->Get(id) : nullptr;
+                              if (!object) return;
+                              if (auto* offer = object->GetComponent<OnSaleViewController>()) {
+                                  offer->CloseView();
+                                  return;
+                              }
+                              object->SetActive(false);
+                          });
+    close->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::close_click;
     popup->SetActive(false);
     return popup;
 }
@@ -155,11 +218,18 @@ void BuildHud(engine::World& world, Built& built) {
     for (int i = 0; i < 8; ++i) {
         const HudButton& entry = kHudButtons[i];
         const std::string name = "Btn" + std::to_string(i);
-        engine::GameObject* object =
-            i == kVideoButton ? VideoButtonPlace(root, hud, name, entry, built.adManager)
-                              : HudButtonObject(root, hud, name, entry)->gameObject();
-        auto* caption = object->transform()->Find(i == kVideoButton ? "VideoIcon/Label" : "Label");
-        caption->gameObject()->GetComponent<engine::ui::Text>()->fontSize = 44;
+        engine::GameObject* object = i == kVideoButton
+                                         ? VideoButtonPlace(root, hud, name, entry, built.adManager)
+                                         : HudButtonObject(root, hud, name, entry)->gameObject();
+        engine::GameObject* button =
+            i == kVideoButton ? object->transform()->Find(AdManager::kVideoIconName)->gameObject()
+                              : object;
+        button->transform()
+            ->Find("Label")
+            ->gameObject()
+            ->GetComponent<engine::ui::Text>()
+            ->fontSize = 44;
+        button->AddComponent<AFXButton>();
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
         animation->EvacuateAnimationControlObject = {
@@ -178,10 +248,16 @@ void BuildHud(engine::World& world, Built& built) {
     root->FanBtn = built.fanButton->id();
     built.fanButton->GetComponent<engine::ui::Button>()->onClick.Add(
         root, [root] { root->TakeTheFan(); });
+    built.fanButton->AddComponent<AFXButton>();
 
     engine::GameObject* coins = world.Get(root->ButtonAnimationController[3]);
     coins->SetTag(ApplicationSceneManager::kCoinTargetTag);
-    coins->transform()->Find("Label")->gameObject()->AddComponent<CoinCounter>();
+    coins->transform()->Find("Label")->gameObject()->AddComponent<PlayerCoinText>();
+    coins->GetComponent<AFXButton>()->UIAFXType = UIAFX::buy_click;
+    AddShufflePrice(world.Get(root->ButtonAnimationController[4]));
+    AddHintPrice(world.Get(root->ButtonAnimationController[5]));
+    AddVideoCoins(world.Get(root->ButtonAnimationController[6]));
+    AddFanPrice(built.fanButton);
     built.coinTarget = coins;
     root->coinTarget = coins->id();
     root->coinGeneratePlace = built.coinPlace->id();
@@ -195,17 +271,31 @@ void BuildHud(engine::World& world, Built& built) {
 void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
     engine::GameObject* popups = scene_kit::GameCanvas(world, "Popups", 10);
-    using T = InterfaceTexts;
-    const PopupTitle dictionary{nullptr, scene_kit::kDictionaryGlyph};
+    LanguageObject* texts = built.language;
     root->dailyRewardPanel = BuildDailyRewardPopup(popups, built)->id();
-    root->onSaleViewObject = Popup(popups, "OnSale", {&T::language_sale}, true)->id();
+    root->onSaleViewObject = Popup(popups, "OnSale", "", true, &texts->obj_sale_on_sale)->id();
     root->settingPage = BuildSettingsPopup(popups)->id();
     root->IAPPage = BuildShopPopup(popups)->id();
     root->rateView = BuildRatePopup(popups)->id();
-    root->MainDictionaryPage = Popup(popups, "Dictionary", dictionary, false)->id();
+    root->MainDictionaryPage =
+        Popup(popups, "Dictionary", scene_kit::kDictionaryGlyph, false)->id();
+    // The dialogs' titles and close buttons, as the localiser and the screen sounds know them.
+    const std::pair<engine::ObjectId, engine::ObjectId LanguageObject::*> dialogs[] = {
+        {root->dailyRewardPanel, &LanguageObject::obj_daily_reward},
+        {root->settingPage, &LanguageObject::obj_settings},
+        {root->IAPPage, &LanguageObject::obj_shop},
+        {root->rateView, &LanguageObject::obj_rate_us},
+    };
+    for (const auto& [dialog, title] : dialogs) {
+        engine::Transform* panel = world.Get(dialog)->transform()->Find("Panel");
+        texts->*title = panel->Find("Title")->gameObject()->id();
+        panel->Find("CloseBtn")->gameObject()->AddComponent<AFXButton>()->UIAFXType =
+            UIAFX::close_click;
+    }
     root->BonusWordDictionaryPage =
-        Popup(popups, "BonusWords", {&T::language_bonus_words_title}, false)->id();
-    root->simpleDictionary = Popup(popups, "SimpleDictionary", dictionary, false)->id();
+        Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
+    root->simpleDictionary =
+        Popup(popups, "SimpleDictionary", scene_kit::kDictionaryGlyph, false)->id();
 }
 
 }  // namespace screens::main_scene

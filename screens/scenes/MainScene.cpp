@@ -4,11 +4,14 @@
 #include "board/hub/GameEventController.h"
 #include "board/marks/LineColor.h"
 #include "board/verdict/PickupedLetterHandler.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/guide/GuideViewController.h"
+#include "screens/labels/LanguageObject.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/SceneKit.h"
 #include "screens/scenes/SceneWiring.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/shell/ApplicationSceneManager.h"
@@ -17,11 +20,13 @@
 #include "services/device/SystemInfoAccess.h"
 #include "services/reminders/AccessAndroidNotification.h"
 #include "services/store/InviteToGooglePlay.h"
+#include "screens/sound/ScreenSounds.h"
 #include "state/analytics/FlurryManager.h"
 #include "state/analytics/FlurryStart.h"
 #include "state/analytics/GUIStatisticalData.h"
 #include "state/app/GUIEventHandler.h"
 #include "state/app/GameSetting.h"
+#include "state/app/SoundKey.h"
 #include "state/app/SoundManager.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "state/data/LevelData.h"
@@ -33,6 +38,31 @@
 
 namespace screens {
 namespace main_scene {
+namespace {
+
+constexpr int kGuideSortingOrder = 11;
+constexpr int kCoinVoices = 3;
+
+// The coin sounds' two pools of sources, and the background music.
+void BuildSounds(engine::World& world) {
+    engine::GameObject* sounds = world.CreateGameObject("Sounds");
+    auto* coins = sounds->AddComponent<CoinSoundControl>();
+    const auto voice = [&](const std::string& name, const char* clip) {
+        engine::GameObject* object = world.CreateGameObject(name, sounds->transform());
+        object->AddComponent<engine::SoundSource>()->SetClipPath(std::string("AudioClip/") + clip);
+        return object->id();
+    };
+    for (int i = 0; i < kCoinVoices; ++i) {
+        coins->coinAudio.push_back(voice("Coin" + std::to_string(i), SoundKey::coin));
+        coins->coinDoneAudio.push_back(voice("CoinDone" + std::to_string(i), SoundKey::coindone));
+    }
+    engine::GameObject* music = world.CreateGameObject("Music", sounds->transform());
+    auto* source = music->AddComponent<engine::SoundSource>();
+    source->loop = true;
+    music->AddComponent<BGMControl>()->audioSource = source;
+}
+
+}  // namespace
 
 void BuildServices(engine::World& world, Built& built) {
     engine::GameObject* services = world.CreateGameObject("Services");
@@ -73,12 +103,18 @@ void BuildServices(engine::World& world, Built& built) {
     level->AddComponent<LineColor>();
 
     world.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    BuildSounds(world);
+    built.language = world.CreateGameObject("LanguageObject")->AddComponent<LanguageObject>();
 }
 
 void BuildShell(engine::World& world, Built& built) {
     built.manager = world.CreateGameObject("SceneManager")->AddComponent<ApplicationSceneManager>();
     world.CreateGameObject("ApplicationController")->AddComponent<ApplicationController>();
-    built.guides = world.CreateGameObject("Guide")->AddComponent<GuideViewController>();
+    // The guide layer: above the heads-up buttons and the popups, below what
+    // a guide lifts over its overlay (sorting order 12).
+    engine::GameObject* guide = scene_kit::GameCanvas(world, "Guide", kGuideSortingOrder);
+    built.guides = guide->AddComponent<GuideViewController>();
+    scene_kit::Fill(guide, "GuideCanvas");
     built.root = world.CreateGameObject("UIRoot")->AddComponent<UIViewController>();
     built.controllers = world.CreateGameObject("Controllers");
 }
@@ -97,6 +133,7 @@ void BuildMainScene(engine::World& world) {
     main_scene::BuildSelectScreens(world, built);
     main_scene::BuildHud(world, built);
     main_scene::BuildPopups(world, built);
+    main_scene::BuildDeveloperPanel(world, built);
     built.manager->SceneObjects = {built.home->id(), built.play->id(), built.complete->id(),
                                    built.levelSelect->id(), built.chapterSelect->id()};
     built.manager->BackgroundCanvas = built.background->id();

@@ -1,7 +1,8 @@
 #pragma once
 // The pieces of the main scene, built in this order by BuildMainScene: the
-// services, the scene manager and shell, the screens, the heads-up buttons
-// and the popups. Each piece records the objects that later pieces wire, and
+// services (with the screen sounds and the label localiser), the scene
+// manager and shell, the screens, the heads-up buttons, the popups and the
+// developer panel. Each piece records the objects that later pieces wire, and
 // the scene wiring (SceneWiring.h) joins the board and the screens at the end.
 #include <vector>
 
@@ -13,6 +14,7 @@ class BackgroundControl;
 class GameController;
 class GameEventController;
 class GuideViewController;
+class LanguageObject;
 class NextBtn;
 class PlayGameViewController;
 class UIViewController;
@@ -26,6 +28,7 @@ struct Built {
     GameController* gameController = nullptr;
     ApplicationSceneManager* manager = nullptr;
     GuideViewController* guides = nullptr;
+    LanguageObject* language = nullptr;  // the screens' builders hand it their labels
     UIViewController* root = nullptr;
     PlayGameViewController* playController = nullptr;
     engine::GameObject* controllers = nullptr;  // holder of the screen controllers
@@ -51,5 +54,6 @@ void BuildComplete(engine::World& world, Built& built);
 void BuildSelectScreens(engine::World& world, Built& built);
 void BuildHud(engine::World& world, Built& built);
 void BuildPopups(engine::World& world, Built& built);
+void BuildDeveloperPanel(engine::World& world, Built& built);
 
 }  // namespace screens::main_scene

@@ -8,7 +8,6 @@
 #include "board/marks/LinesController.h"
 #include "board/verdict/MatchedWordHandler.h"
 #include "platform/engine/World.h"
-#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -21,8 +20,9 @@
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
 #include "screens/home/InterfaceTextLabel.h"
-#include "screens/home/ScreenTexts.h"
 #include "screens/home/StarBtn.h"
+#include "screens/labels/BrilliancePointText.h"
+#include "screens/labels/LanguageObject.h"
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
 #include "screens/play/PlayGameViewController.h"
@@ -32,9 +32,8 @@
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
 #include "screens/shell/SelectLevelViewController.h"
-#include "state/config/GameConfig.h"
+#include "screens/sound/ScreenSounds.h"
 #include "state/lang/BackgroundControl.h"
-#include "state/progress/ConfigAccess.h"
 #include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
 
 namespace screens::main_scene {
@@ -78,15 +77,18 @@ void Localise(engine::GameObject* object, InterfaceTexts::Text InterfaceTexts::*
     object->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(member);
 }
 
-// "Collect {0}" with the chapter reward, once the texts and the
-// configuration are in; a right-to-left language reads the shaped label, a
-// space, then the number.
-std::optional<std::string> CollectRewardText() {
-    const std::optional<std::string> label = screen_texts::Find(&InterfaceTexts::language_collect_x);
-    if (!label || !GameConfig::Instance || !GameConfig::Instance->Ready) return std::nullopt;
-    const std::string coins = engine::NumberText::ToText(ConfigAccess::Values().ChapterRewardCoins);
-    if (BackgroundControl::is_ar_language) return screen_texts::Shaped(*label) + " " + coins;
-    return engine::Format(*label, coins);
+// The brilliance points ("<name>/Caption" written by the label localiser into
+// `caption`, "<name>/Points" counting up to the stored points).
+void Brilliance(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+                engine::ObjectId* caption) {
+    engine::GameObject* block = scene_kit::Rect(parent, "Brilliance", anchor, position, {420, 150});
+    scene_kit::AddImage(block, kPanel, false);
+    engine::GameObject* title = scene_kit::Rect(block, "Caption", {0.5f, 1}, {0, -8}, {400, 60});
+    scene_kit::AddText(title, "", 40, kAccent);
+    *caption = title->id();
+    engine::GameObject* points = scene_kit::Rect(block, "Points", {0.5f, 0}, {0, 8}, {400, 80});
+    scene_kit::AddText(points, "", 64);
+    points->AddComponent<BrilliancePointText>();
 }
 
 template <class Controller>
@@ -133,6 +135,8 @@ void BuildHome(engine::World& world, Built& built) {
                           manager, [manager] { manager->Play(); });
     manager->playBtn = play->gameObject()->id();
     // The caption ("Play", "Level 12", "Coming soon") is the play button's label.
+    play->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::play_click;
+    Brilliance(home, {0.5f, 0}, {0, 180}, &built.language->obj_brilliance_home);
     manager->LevelText =
         TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -250}, {540, 200}, "", 72)->id();
 
@@ -231,7 +235,9 @@ void BuildPlay(engine::World& world, Built& built) {
     scene_kit::AddText(world.Get(note->content), "", 48);
 
     scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, kMapGlyph, view,
-                      [view] { view->SelectChapter(); });
+                      [view] { view->SelectChapter(); })
+        ->gameObject()
+        ->AddComponent<AFXButton>();
     auto* controller = built.controllers->AddComponent<PlayGameViewController>();
     BindCanvas(controller, play);
     built.playController = controller;
@@ -272,7 +278,7 @@ void BuildComplete(engine::World& world, Built& built) {
     scene_kit::AddImage(badge, kAccent, false);
     engine::GameObject* badgeText = scene_kit::Fill(badge, "Text");
     scene_kit::AddText(badgeText, "", 60);
-    Localise(badgeText, &InterfaceTexts::language_chapter_complete);
+    built.language->obj_chapter_complete = badgeText->id();
     badge->SetActive(false);
     chapter->seriesNameProgressText = count->id();
     chapter->progressFillImage = fill->id();
@@ -290,15 +296,17 @@ void BuildComplete(engine::World& world, Built& built) {
     auto* nextBtn = nextObject->AddComponent<NextBtn>();
     engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");
     scene_kit::AddText(nextFace, "", 72);
-    Localise(nextFace, &InterfaceTexts::language_next);
+    built.language->obj_next = nextFace->id();
     engine::GameObject* collectFace = scene_kit::Fill(nextObject, "Collect");
     scene_kit::AddText(collectFace, "", 72);
-    collectFace->AddComponent<InterfaceTextLabel>()->compose = CollectRewardText;
+    built.language->obj_collect_x = collectFace->id();
     collectFace->SetActive(false);
     nextBtn->nextTextObj = nextFace->id();
     nextBtn->collectObj = collectFace->id();
     nextBtn->coinGeneratePlace = nextObject->id();
     built.nextBtn = nextBtn;
+
+    Brilliance(complete, {0.5f, 0}, {0, 180}, &built.language->obj_brilliance_complete);
 
     view->objects = {title->id(), progress->id(), words->id(), nextObject->id()};
     view->nextBtnObject = nextObject->id();

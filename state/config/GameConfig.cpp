@@ -39,7 +39,7 @@ ProcessSettings& Settings() {
 void ResetStatics() {
     Settings() = {};
     GameConfig::LaunchHour = 0;
-    GameConfig::TestMode = true;
+    GameConfig::TestMode = false;
     GameConfig::bgindex = -1;
     GameConfig::grid_alpha = 0.8f;
     GameConfig::TimeOutFlag = false;

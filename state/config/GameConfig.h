@@ -54,7 +54,9 @@ class GameConfig : public SingleInstance<GameConfig>, public GameConfigValues {
 
     // --- static fields ---------------------------------------------------------------
     static inline int LaunchHour = 0;  // local hour 0-23 when the object was created
-    static inline bool TestMode = true;
+    // The developer switch (the developer panel and keys, the developer
+    // wallpaper): off for players; the command line or the environment turns it on.
+    static inline bool TestMode = false;
     static inline int bgindex = -1;
     static inline float grid_alpha = 0.8f;
     static inline bool TimeOutFlag = false;  // not used

@@ -45,11 +45,28 @@ TEST(CommandLineTest, BadInputIsAClearError) {
 
 TEST(CommandLineTest, HelpMentionsEveryStableFlag) {
     const std::string usage = app::UsageText();
-    for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR",
-                             "--screenshot FILE", "--config-host URL", "--sync-host URL",
-                             "--reminders", "--prototype NAME", "--prototype list"}) {
+    for (const char* flag :
+         {"--help", "--headless", "--frames N", "--data-dir DIR", "--screenshot FILE",
+          "--config-host URL", "--sync-host URL", "--reminders", "--prototype NAME",
+          "--prototype list", "--developer", "TESSALY_DEVELOPER=1", "ScreenShot"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
+}
+
+// The developer panel and keys are off unless the flag or the environment
+// turns them on.
+TEST(CommandLineTest, TheDeveloperSwitch) {
+    const app::Options player = ParseCommandLine({"--headless"}).options;
+    const auto developer = ParseCommandLine({"--developer"});
+    ASSERT_EQ(developer.error, "");
+    EXPECT_TRUE(developer.options.developer);
+    EXPECT_FALSE(player.developer);
+    EXPECT_FALSE(app::DeveloperMode(player, nullptr));
+    EXPECT_FALSE(app::DeveloperMode(player, "0"));
+    EXPECT_FALSE(app::DeveloperMode(player, ""));
+    EXPECT_FALSE(app::DeveloperMode(player, "yes"));
+    EXPECT_TRUE(app::DeveloperMode(player, "1"));
+    EXPECT_TRUE(app::DeveloperMode(developer.options, nullptr));
 }
 
 }  // namespace

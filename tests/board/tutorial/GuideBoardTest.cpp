@@ -134,12 +134,17 @@ TEST_F(GuideBoardTest, TheKeyOfTheFirstPlayGuideEndsTheTutorialBoard) {
     EXPECT_FALSE(GuideBoard::UsesGuideLayout());
 }
 
-TEST_F(GuideBoardTest, OnlyTheFirstLevelTakesTheFixedCellsWhileTheGuideKeyIsAbsent) {
+// The key alone decides; a later level met while it is absent (the tutorial
+// never came up) that does not fit the cells is generated whole.
+TEST_F(GuideBoardTest, WhileTheGuideKeyIsAbsentALevelThatDoesNotFitIsGenerated) {
     UseLanguage("English");
     UseLevels({"BEAR;WOLF;HORSE---Start", "CAKE;PIE;TART---Sweet"}, 2);
-    EXPECT_FALSE(GuideBoard::UsesGuideLayout());
+    EXPECT_TRUE(GuideBoard::UsesGuideLayout());
     EnterPlay();
-    EXPECT_FALSE(log_->Contains(engine::LogLevel::Error, "tutorial board"));
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "tutorial board"));
+    ASSERT_EQ(board->levelWords.size(), 3u);
+    for (int w = 0; w < 3; ++w)
+        EXPECT_EQ(WordBlocks(w).size(), board->levelWords[w].size()) << board->levelWords[w];
 }
 
 TEST_F(GuideBoardTest, EachStepLetsOnlyItsWordBePickedAboveTheOverlay) {

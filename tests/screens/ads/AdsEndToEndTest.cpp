@@ -12,6 +12,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/ads/AdOverlay.h"
+#include "platform/store/PlayerPrefs.h"
 #include "screens/shell/ApplicationController.h"
 #include "screens/support/GameFixture.h"
 #include "services/ads/AdManager.h"
@@ -33,6 +34,10 @@ class AdsEndToEndTest : public GameFixture {
         clock_ = std::make_unique<engine::FakeClock>(engine::DateTime::Make(2025, 3, 3, 10));
         engine::AnalyticsSink::SetDataFolder(folder_.Path());
         ads_ = std::make_unique<testing_support::SimulatedAds>(world());
+        // A player past the first- and second-play tutorials: nothing holds
+        // the heads-up buttons back.
+        engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+        engine::PlayerPrefs::SetInt(GameData::firstPlayLevel2Key, 1);
     }
     void TearDown() override {
         engine::AnalyticsSink::Flush();

@@ -19,6 +19,7 @@
 #include "board/verdict/PickupedLetterHandler.h"
 #include "platform/device/Screen.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
@@ -122,8 +123,10 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
     game().PauseAndResume();
     game().Advance(0.5);
     EXPECT_EQ(Presented(), SceneType::GamePlay);
-    ASSERT_TRUE(game().Click("HUD/Btn2"));
-    game().Advance(1);
+    // The first-play tutorial is up by now and holds the heads-up buttons;
+    // the back key still leads home.
+    ASSERT_NE(Find("Guide/GuideCanvas/FirstEnterGame_New"), nullptr);
+    Back();
     EXPECT_EQ(Presented(), SceneType::Home);
     const std::string found = GameData::Instance->MatchLevelWordString();
     EXPECT_FALSE(found.empty());
@@ -311,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameScenesTest, ThePickedWordLabelShowsTheDragAndTheWordBoughtWithTheFan) {
+    // A player who has had the first-play tutorial: nothing holds the tools back.
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     engine::GameObject* labelObject = Find("Play/PickupLabel");
     ASSERT_NE(labelObject, nullptr);

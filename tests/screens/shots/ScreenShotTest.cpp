@@ -83,6 +83,15 @@ TEST_F(ScreenShotTest, PlayWithOneWordFound) {
     ExpectMatchesReference("play_one_word");
 }
 
+// The first-play tutorial over level 1: the dimmed board with the first
+// word lifted above the overlay, the step's text and the finger.
+TEST_F(ScreenShotTest, FirstPlayTutorial) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    game().Advance(1);
+    ASSERT_NE(game().Find("Guide/GuideCanvas/FirstEnterGame_New"), nullptr);
+    ExpectMatchesReference("tutorial");
+}
+
 TEST_F(ScreenShotTest, LevelComplete) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     ASSERT_NO_FATAL_FAILURE(FindEveryWord());
