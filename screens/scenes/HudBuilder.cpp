@@ -30,8 +30,8 @@
 #include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
-#include "screens/sound/ScreenSounds.h"
 #include "services/ads/AdManager.h"
+#include "screens/sound/ScreenSounds.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "state/progress/GameData.h"
 #include "toolkit/widgets/UIViewAnimatableButton.h"
@@ -78,8 +78,7 @@ engine::ui::Button* HudButtonObject(UIViewController* root, engine::GameObject* 
 engine::GameObject* VideoButtonPlace(UIViewController* root, engine::GameObject* hud,
                                      const std::string& name, const HudButton& entry,
                                      AdManager* ads) {
-    engine::GameObject* place =
-        scene_kit::Rect(hud, name, entry.anchor, entry.position, {200, 100});
+    engine::GameObject* place = scene_kit::Rect(hud, name, entry.anchor, entry.position, {200, 100});
     HudButton icon = entry;
     icon.anchor = {0.5f, 0.5f};
     icon.position = {0, 0};
@@ -218,17 +217,14 @@ void BuildHud(engine::World& world, Built& built) {
     for (int i = 0; i < 8; ++i) {
         const HudButton& entry = kHudButtons[i];
         const std::string name = "Btn" + std::to_string(i);
-        engine::GameObject* object = i == kVideoButton
-                                         ? VideoButtonPlace(root, hud, name, entry, built.adManager)
-                                         : HudButtonObject(root, hud, name, entry)->gameObject();
+        engine::GameObject* object =
+            i == kVideoButton ? VideoButtonPlace(root, hud, name, entry, built.adManager)
+                              : HudButtonObject(root, hud, name, entry)->gameObject();
         engine::GameObject* button =
             i == kVideoButton ? object->transform()->Find(AdManager::kVideoIconName)->gameObject()
                               : object;
-        button->transform()
-            ->Find("Label")
-            ->gameObject()
-            ->GetComponent<engine::ui::Text>()
-            ->fontSize = 44;
+        button->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->fontSize =
+            44;
         button->AddComponent<AFXButton>();
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
