@@ -13,6 +13,8 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
+#include "platform/device/ILinkOpener.h"
+#include "platform/device/LinkRecorder.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Log.h"
@@ -267,6 +269,10 @@ int Run(const Options& options) {
             engine::ads::AdNetwork::Use(adNetwork.get());
         }
         engine::World world;
+        // Headless runs open no browser or mail program: the links are kept
+        // (and logged) instead.
+        engine::LinkRecorder links;
+        if (options.headless) world.Provide<engine::ILinkOpener>(&links);
         world.AddHook(engine::FramePhase::EndOfFrame,
                       [&] { audio->Update(world.time().unscaledDeltaTime); });
         world.System<engine::AudioOutput>().Use(audio.get());

@@ -12,6 +12,7 @@
 // offer, settings, shop, rating, dictionaries): a titled panel with a close
 // button, registered on the popup stack while shown.
 #include <string>
+#include <utility>
 
 #include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
@@ -26,6 +27,7 @@
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/HudButtonMotion.h"
 #include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "services/ads/AdManager.h"
@@ -266,14 +268,26 @@ void BuildPopups(engine::World& world, Built& built) {
     UIViewController* root = built.root;
     engine::GameObject* popups = scene_kit::GameCanvas(world, "Popups", 10);
     LanguageObject* texts = built.language;
-    root->dailyRewardPanel =
-        Popup(popups, "DailyReward", "", false, &texts->obj_daily_reward)->id();
+    root->dailyRewardPanel = BuildDailyRewardPopup(popups, built)->id();
     root->onSaleViewObject = Popup(popups, "OnSale", "", true, &texts->obj_sale_on_sale)->id();
-    root->settingPage = Popup(popups, "Settings", "", false, &texts->obj_settings)->id();
-    root->IAPPage = Popup(popups, "Shop", "", false, &texts->obj_shop)->id();
-    root->rateView = Popup(popups, "Rate", "", false, &texts->obj_rate_us)->id();
+    root->settingPage = BuildSettingsPopup(popups)->id();
+    root->IAPPage = BuildShopPopup(popups)->id();
+    root->rateView = BuildRatePopup(popups)->id();
     root->MainDictionaryPage =
         Popup(popups, "Dictionary", scene_kit::kDictionaryGlyph, false)->id();
+    // The dialogs' titles and close buttons, as the localiser and the screen sounds know them.
+    const std::pair<engine::ObjectId, engine::ObjectId LanguageObject::*> dialogs[] = {
+        {root->dailyRewardPanel, &LanguageObject::obj_daily_reward},
+        {root->settingPage, &LanguageObject::obj_settings},
+        {root->IAPPage, &LanguageObject::obj_shop},
+        {root->rateView, &LanguageObject::obj_rate_us},
+    };
+    for (const auto& [dialog, title] : dialogs) {
+        engine::Transform* panel = world.Get(dialog)->transform()->Find("Panel");
+        texts->*title = panel->Find("Title")->gameObject()->id();
+        panel->Find("CloseBtn")->gameObject()->AddComponent<AFXButton>()->UIAFXType =
+            UIAFX::close_click;
+    }
     root->BonusWordDictionaryPage =
         Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
     root->simpleDictionary =

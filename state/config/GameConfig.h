@@ -61,6 +61,7 @@ class GameConfig : public SingleInstance<GameConfig>, public GameConfigValues {
     static inline float grid_alpha = 0.8f;
     static inline bool TimeOutFlag = false;  // not used
     static inline std::string privacy_policy_url = "https://www.tessaly.game/privacy";
+    static inline std::string support_email = "support@tessaly.game";
 
     // --- state ---------------------------------------------------------------------------
     bool Ready = false;  // true once the configuration has been parsed

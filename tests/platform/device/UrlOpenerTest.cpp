@@ -13,8 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/device/LinkOpener.h"
+#include "platform/device/LinkRecorder.h"
 #include "platform/device/UrlEscape.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 #include "support/CaseNames.h"
 #include "support/TempFolder.h"
 
@@ -92,6 +95,21 @@ TEST_F(UrlOpenerTest, MailDraftJoinsRecipientsAndEscapesThem) {
 TEST_F(UrlOpenerTest, LauncherFailureIsReported) {
     launcherSucceeds = false;
     EXPECT_FALSE(UrlOpener::Open("https://example.com"));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+// The world's link opener takes the links in place of the desktop's handler;
+// a world without one hands them to the handler.
+TEST_F(UrlOpenerTest, AWorldsLinkOpenerKeepsTheLinksInsteadOfTheHandler) {
+    World world;
+    EXPECT_TRUE(OpenLink(&world, "https://example.com/privacy"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+    LinkRecorder recorder;
+    world.Provide<ILinkOpener>(&recorder);
+    EXPECT_TRUE(OpenMailDraft(&world, MailDraft{{"a@example.com"}, "Hi there", "1\n2"}));
+    EXPECT_FALSE(OpenLink(&world, "javascript:alert(1)"));
+    EXPECT_EQ(recorder.links(),
+              std::vector<std::string>{"mailto:a@example.com?subject=Hi%20there&body=1%0A2"});
     EXPECT_EQ(opened.size(), 1u);
 }
 

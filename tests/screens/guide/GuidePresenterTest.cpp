@@ -38,7 +38,9 @@ class GuidePresenterTest : public screens_test::GameFixture {
         return canvas && canvas->overrideSorting && canvas->sortingOrder == 12;
     }
     void Play() {
-        ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+        // Through the loading screen: the configuration brings the daily reward.
+        ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+        game().Advance(2);
         ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
         ASSERT_TRUE(game().Click("Home/PlayBtn"));
         game().Advance(1.5);
@@ -103,7 +105,9 @@ TEST_F(GuidePresenterTest, TheVideoPanelIsMadeOnceAndShownAgain) {
 }
 
 TEST_F(GuidePresenterTest, AGuideCoversTheTopPopupUnlessItsTemplateSaysOtherwise) {
-    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    // Through the loading screen: the configuration brings the daily reward.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+    game().Advance(2);
     engine::GameObject* reward = Find("Popups/DailyReward");
     ASSERT_NE(reward, nullptr);
     ASSERT_EQ(reward->layer(), 0);
@@ -156,7 +160,9 @@ TEST_F(GuidePresenterTest, NoSeriesGuideFromLevelSixOn) {
 }
 
 TEST_F(GuidePresenterTest, NoGuideFromLevelThreeOn) {
-    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    // Through the loading screen: the configuration brings the daily reward.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+    game().Advance(2);
     GameData::Instance->SetUnlockLevel(3);
     ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     ASSERT_TRUE(game().Click("Home/PlayBtn"));

@@ -36,7 +36,9 @@ class LabelsTest : public screens_test::GameFixture {
     // The play screen of level 1 without its tutorial, with the tool buttons in.
     void PlayWithoutTutorial() {
         engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
-        ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+        // Through the loading screen: the configuration brings the daily reward.
+        ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+        game().Advance(2);
         ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
         ASSERT_TRUE(game().Click("Home/PlayBtn"));
         game().Advance(1.5);
@@ -169,7 +171,9 @@ TEST(LabelNumberTest, WholeValuesWithoutADecimalPartAHalfWithOne) {
 
 TEST_F(LabelsTest, TheLocaliserWritesTheTextsOfTheLanguageInPlayOnce) {
     language_.Set("French");
-    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    // Through the loading screen: the configuration brings the daily reward.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+    game().Advance(2);
     const auto texts = GameData::Texts();
     ASSERT_TRUE(texts->language_settings.has_value());
     EXPECT_EQ(TextOf("Popups/DailyReward/Panel/Title"), "Cadeau du jour");

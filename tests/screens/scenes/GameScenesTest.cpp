@@ -48,10 +48,11 @@ class GameScenesTest : public screens_test::GameFixture {
 
     engine::GameObject* Find(const char* path) { return game().Find(path); }
 
-    // Home with the first day's daily reward closed, then the play button.
+    // Home (without a configuration: no daily-reward table, no daily
+    // reward), then the play button.
     void EnterPlay() {
         ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-        ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
+        ASSERT_EQ(Find("Popups/DailyReward"), nullptr);
         ASSERT_TRUE(game().Click("Home/PlayBtn"));
         game().Advance(1);
         ASSERT_EQ(Presented(), SceneType::GamePlay);
@@ -142,10 +143,12 @@ TEST_F(GameScenesTest, PauseResumeBackAndARestartResumeTheLevel) {
 
 TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
     ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-    // A popup goes first: Back closes the daily reward and takes it off the screen.
-    ASSERT_NE(Find("Popups/DailyReward"), nullptr);
+    // A popup goes first: Back closes the settings and takes them off the screen.
+    ASSERT_TRUE(game().Click("HUD/Btn1"));
+    game().Advance(0.5);
+    ASSERT_NE(Find("Popups/Settings"), nullptr);
     Back();
-    EXPECT_EQ(Find("Popups/DailyReward"), nullptr);
+    EXPECT_EQ(Find("Popups/Settings"), nullptr);
     EXPECT_EQ(Presented(), SceneType::Home);
     EXPECT_FALSE(world().quitRequested());
 
@@ -179,7 +182,6 @@ TEST_F(GameScenesTest, BackKeyOnEveryScreen) {
 
 TEST_F(GameScenesTest, HomeLooksTheSameAfterAVisitToThePlayScreen) {
     ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     engine::GameObject* logo = Find("Home/Logo");
     engine::GameObject* star = Find("Home/StarBtn");
     ASSERT_NE(logo, nullptr);
@@ -463,8 +465,8 @@ TEST_F(WindowShapeTest, EveryScreenFitsEveryWindowShape) {
         store().DeleteAll();
         Restart();
         engine::Screen::SetSize(shape.width, shape.height);
+        // Without a configuration there is no daily-reward table: no popup.
         ASSERT_NO_FATAL_FAILURE(OpenMainScene());
-        ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
         game().Advance(1);
         EXPECT_TRUE(OnScreen(BoxOf(Find("Home/LevelText"))));
         ExpectButtonsFit({"Home", "HUD"});
@@ -557,7 +559,10 @@ class ScreenWordsTest : public GameScenesTest {
 
 TEST_F(ScreenWordsTest, EveryWordShownIsOfTheLanguageInPlay) {
     language_.Set("French");
-    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    // Through the loading screen, so that the configuration's daily reward comes up.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+    game().Advance(2);
+    ASSERT_NE(Find("Popups/DailyReward"), nullptr);
     ASSERT_EQ(*GameData::Texts()->language_play, "Jouer");
     EXPECT_EQ(ForeignTexts(), std::vector<std::string>{}) << "home with the daily reward";
     ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));

@@ -62,6 +62,23 @@ TEST_F(ScreenShotTest, Home) {
     ExpectMatchesReference("home");
 }
 
+// The daily reward of the first start, its boxes closed.
+TEST_F(ScreenShotTest, DailyReward) {
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+    // The picture is taken a fixed time after the popup came.
+    ASSERT_TRUE(game().RunUntil([this] { return game().Find("Popups/DailyReward"); }, 5));
+    game().Advance(1);
+    ExpectMatchesReference("daily_reward");
+}
+
+TEST_F(ScreenShotTest, Settings) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_TRUE(game().Click("HUD/Btn1"));
+    game().Advance(1);
+    ASSERT_NE(game().Find("Popups/Settings"), nullptr);
+    ExpectMatchesReference("settings");
+}
+
 TEST_F(ScreenShotTest, PlayWithOneWordFound) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     ASSERT_NO_FATAL_FAILURE(FindWord(0));

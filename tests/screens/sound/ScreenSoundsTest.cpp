@@ -109,7 +109,9 @@ TEST_F(ScreenSoundsTest, NoMusicWhenTheSwitchIsOffAtStart) {
 
 TEST_F(ScreenSoundsTest, ButtonsSoundTheirKind) {
     engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
-    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    // Through the loading screen: the configuration brings the daily reward.
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
+    game().Advance(2);
     ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     EXPECT_EQ(InterfaceSounds().back(), "click");
     ASSERT_TRUE(game().Click("Home/PlayBtn"));

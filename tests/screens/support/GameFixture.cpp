@@ -62,12 +62,17 @@ void GameFixture::OpenMainScene() {
     game().Advance(2);
 }
 
-void GameFixture::ReachHome() {
+void GameFixture::LoadThroughLoadingScene(const std::function<void()>& onMainScene) {
     world().LoadSceneNow(screens::FirstScene());
     ASSERT_TRUE(
         game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
+    if (onMainScene) onMainScene();
     ASSERT_TRUE(
         game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+}
+
+void GameFixture::ReachHome() {
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
     game().Advance(2);
     ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
     game().Advance(2);

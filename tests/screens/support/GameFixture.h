@@ -5,6 +5,7 @@
 // pull fail at once and the built-in configuration is used), and the driver that plays it through
 // real input and hit-testing. Restart() starts a new run over the values saved so far, as a
 // relaunch of the process would.
+#include <functional>
 #include <memory>
 
 #include "platform/device/DeviceLanguage.h"
@@ -33,6 +34,9 @@ class GameFixture : public testing_support::WorldFixture {
 
     // The main scene at once, until home is presented with its texts.
     void OpenMainScene();
+    // From the loading scene until home is presented with its texts;
+    // `onMainScene` runs once the main scene is active, before home starts.
+    void LoadThroughLoadingScene(const std::function<void()>& onMainScene = {});
     // From the loading scene to home with the first day's daily reward closed.
     void ReachHome();
     // ReachHome, then the play button: level 1 in play.
