@@ -41,8 +41,8 @@ void Test::OnDestroy() {
     if (mIns == this) mIns = nullptr;
 }
 
-GUIBezierPath* Test::Curve() const {
-    return curve ? curve : GUIBezierPath::Instance();
+GUIBezierPath* Test::Curve() {
+    return GUIBezierPath::Instance();
 }
 
 bool Test::PointerInTarget(engine::Vector3& point) const {

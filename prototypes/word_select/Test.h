@@ -28,8 +28,6 @@ class Test : public engine::Component {
     engine::Camera* cam = nullptr;
     // The rectangle whose space the curve's points are in.
     engine::Transform* targetRect = nullptr;
-    // The curve; the scene's curve (GUIBezierPath::Instance) when not set.
-    GUIBezierPath* curve = nullptr;
     bool Pressed = false;
     std::vector<wordObject*> words;
 
@@ -49,7 +47,8 @@ class Test : public engine::Component {
     void Forget(const wordObject* item);
 
   private:
-    GUIBezierPath* Curve() const;
+    // The scene's curve, while it lives.
+    static GUIBezierPath* Curve();
     bool PointerInTarget(engine::Vector3& point) const;
 };
 

@@ -58,14 +58,12 @@ void BuildScene(engine::World& world) {
     line->useWorldSpace = false;
     line->SetWidth(14);
     line->SetColor(Hex(0xffc857));
-    auto* curve = curveObject->AddComponent<GUIBezierPath>();
-    curve->lineRenderer = line;
+    curveObject->AddComponent<GUIBezierPath>()->lineRenderer = line;
 
     GameObject* controller = world.CreateGameObject("Test");
     auto* test = controller->AddComponent<Test>();
     test->cam = camera;
     test->targetRect = target->transform();
-    test->curve = curve;
 }
 
 }  // namespace
