@@ -38,8 +38,10 @@ void EngineAnalytics::Append(const AnalyticsEvent& event) {
     nlohmann::json line = {{"time", Clock::UnixSeconds()}, {"event", event.name}};
     if (!event.parameters.empty()) {
         nlohmann::json values = nlohmann::json::object();
-        for (const auto& [key, value] : event.parameters)
-            std::visit([&](const auto& v) { values[key] = v; }, value);
+        for (const auto& parameter : event.parameters) {
+            nlohmann::json& slot = values[parameter.first];
+            std::visit([&slot](const auto& v) { slot = v; }, parameter.second);
+        }
         line["parameters"] = values;
     }
     const std::filesystem::path file = sink.parent_path() / kFileName;
