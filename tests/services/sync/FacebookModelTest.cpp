@@ -141,12 +141,15 @@ TEST_F(FacebookModelTest, PullAnsweredOnTimeIsReadAndAppliedNowhere) {
 
 TEST_F(FacebookModelTest, LatePullCountsOnceAtTheLimitAndIsAborted) {
     ServeWhenReleased(record_scramble::Scramble(R"({"level": 40})"));
+    const double started = world().time().time;
     FacebookModel* model = StartPull();
-    ASSERT_TRUE(StepUntil([&] { return server_.Hits() == 1; }, 1.0));
+    ASSERT_TRUE(StepUntil([&] { return server_.Hits() == 1; }, 2.0));
 
-    Advance(2.6);
+    // Up to just before the limit of 3 s of game time since the pull began
+    // (reaching the server may take a while on a loaded machine).
+    Advance(started + 2.9 - world().time().time);
     EXPECT_EQ(pullsEnded_, 0) << "the limit is 3 s of game time";
-    Advance(0.5);
+    Advance(0.2);
     EXPECT_EQ(pullsEnded_, 1);
     // The server has not answered, yet the transfer is gone: aborted, not
     // merely forgotten.
