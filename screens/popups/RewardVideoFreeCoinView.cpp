@@ -98,6 +98,10 @@ void RewardVideoFreeCoinView::ShowVideo() {
 void RewardVideoFreeCoinView::close() {
     if (didClose) return;
     didClose = true;
+    CloseThroughHandler();
+}
+
+void RewardVideoFreeCoinView::CloseThroughHandler() {
     if (closeViewHandler) {
         closeViewHandler->CloseView();
     } else {
@@ -112,11 +116,7 @@ void RewardVideoFreeCoinView::CloseView() {
 void RewardVideoFreeCoinView::CloseAnyway() {
     engine::Log::Info("Reward:closedialog");
     didClose = true;
-    if (closeViewHandler) {
-        closeViewHandler->CloseView();
-    } else {
-        gameObject()->SetActive(false);
-    }
+    CloseThroughHandler();
 }
 
 void RewardVideoFreeCoinView::PlayCoinAnimation() {

@@ -54,4 +54,6 @@ class RewardVideoFreeCoinView : public engine::Component, public IPopupView {
 
   private:
     void SetUpMessage();
+    // The backdrop's fade-out; without a backdrop, switched off at once.
+    void CloseThroughHandler();
 };
