@@ -10,6 +10,7 @@
 #include "prototypes/stone_shooter/StoneShooterScenes.h"
 #include "prototypes/tank_duel/TankDuelScenes.h"
 #include "prototypes/water_ball/WaterBallScenes.h"
+#include "prototypes/word_select/WordSelectScenes.h"
 
 namespace prototypes {
 
@@ -39,6 +40,8 @@ const std::vector<PrototypeInfo>& All() {
          800, tank_duel::Scenes},
         {"knight", "a knight against skeletons: joystick, sword, missile; a minimap; an aircraft",
          1280, 800, knight::Scenes},
+        {"word-select", "drag over word items: a curve follows the pointer, pressed words are listed",
+         540, 960, word_select::Scenes},
     };
     return all;
 }
