@@ -1,8 +1,10 @@
 #include "screens/popups/IAPViewController.h"
 
 #include "platform/engine/World.h"
+#include "screens/guide/GuideViewController.h"
 #include "screens/popups/PopupKit.h"
 #include "screens/root/UIViewController.h"
+#include "services/ads/IAdPolicy.h"
 
 void IAPViewController::AnimationsOff() {
     popup_kit::Show(world(), AppearController, false);
@@ -61,5 +63,9 @@ void IAPViewController::CloseView() {
 }
 
 void IAPViewController::DeactiveObject() {
+    IAdPolicy* ads = world().Find<IAdPolicy>();
+    if (ads && ads->rewardVideoReady() && GuideViewController::Instance) {
+        GuideViewController::Instance->ShowRewardVideoPanel();
+    }
     gameObject()->SetActive(false);
 }

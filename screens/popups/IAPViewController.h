@@ -8,7 +8,9 @@
 //
 // CloseView (close button, back key through the popup stack) runs once per
 // opening: the disappear animation starts, the shop leaves the stack and is
-// switched off 0.5 s later. The packs' buttons buy nothing.
+// switched off 0.5 s later; when a rewarded video is ready at that moment,
+// the guide presenter's free-coins video panel is shown. The packs' buttons
+// buy nothing.
 //
 // A world's teardown restores showNormalView.
 #include "platform/engine/ObjectId.h"

@@ -6,8 +6,6 @@
 
 #include "board/hub/FirstPlayGuides.h"
 #include "platform/engine/World.h"
-#include "platform/text/Format.h"
-#include "platform/text/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -19,9 +17,10 @@
 #include "screens/guide/SceondEnterGameGuideView.h"
 #include "screens/guide/WordPointer.h"
 #include "screens/home/ScreenTexts.h"
+#include "screens/popups/RewardVideoFreeCoinView.h"
 #include "screens/scenes/SceneKit.h"
-#include "services/ads/IAdService.h"
-#include "state/progress/ConfigAccess.h"
+#include "state/coins/PlayerCoinManager.h"
+#include "toolkit/views/GUIShadowViewController.h"
 
 namespace screens {
 namespace {
@@ -242,34 +241,10 @@ engine::GameObject* MakeBonusWordFirstFound(engine::World& world, engine::Transf
     return note.root;
 }
 
-// The video-for-coins panel: "watch a video to get N coins", a watch button
-// (the rewarded video) and the closing button.
-class RewardVideoPanel : public engine::Component {
-  public:
-    engine::ObjectId message, watch;
-
-    void OnEnable() override {
-        const auto text = screen_texts::Find(&InterfaceTexts::language_video_coins);
-        const std::string coins = engine::NumberText::ToText(ConfigAccess::Values().VideoRewardCoins);
-        Write(message, text ? screen_texts::Shaped(engine::Format(*text, coins)) : "");
-        const auto watchText = screen_texts::Find(&InterfaceTexts::language_watch);
-        Write(watch, watchText ? screen_texts::Shaped(*watchText) : "");
-    }
-
-    void Watch() {
-        if (IAdService* ads = world().Find<IAdService>()) ads->showRewardAd();
-        gameObject()->SetActive(false);
-    }
-
-  private:
-    void Write(engine::ObjectId id, const std::string& text) {
-        engine::GameObject* object = world().Get(id);
-        if (auto* label = object ? object->GetComponent<engine::ui::Text>() : nullptr) {
-            label->text = text;
-        }
-    }
-};
-
+// The video-for-coins panel: "watch a video to get N coins" with the coin
+// icon beside it, a watch button (the rewarded video) and the closing button.
+// The dialog closes through the backdrop on the same object, which fades the
+// dim out and switches the panel off.
 engine::GameObject* MakeRewardVideoPanel(engine::World& world, engine::Transform* parent) {
     world.BeginBatch();
     const Note note = DimmedNote(world, parent, GuideViewController::kFreeCoinsRewardVideoPanel,
@@ -277,12 +252,26 @@ engine::GameObject* MakeRewardVideoPanel(engine::World& world, engine::Transform
     Texts(note, nullptr);
     note.message->fontSize = 52;
     note.message->transform()->SetSizeDelta({840, 160});
-    auto* panel = note.root->AddComponent<RewardVideoPanel>();
-    engine::ui::Button* watch =
-        scene_kit::Button(note.panel, "WatchBtn", {0.5f, 0.5f}, {0, 10}, {420, 120}, Hex(0xffb628),
-                          "", panel, [panel] { panel->Watch(); });
-    panel->message = note.message->gameObject()->id();
-    panel->watch = scene_kit::Label(watch->gameObject(), "Text", "", 52)->gameObject()->id();
+    auto* backdrop = note.root->AddComponent<GUIShadowViewController>();
+    backdrop->BackgroundShadow =
+        note.root->transform()->Find("Overlay")->gameObject()->GetComponent<engine::ui::Image>();
+    auto* view = note.root->AddComponent<RewardVideoFreeCoinView>();
+    engine::GameObject* icon =
+        scene_kit::Rect(note.message->gameObject(), "CoinIcon", {0.5f, 0.5f}, {0, 38.6f}, {64, 64});
+    icon->transform()->SetPivot({0.5f, 0.5f});
+    scene_kit::AddText(icon, "●", 64, Hex(0xffc62a));
+    engine::ui::Button* watch = scene_kit::Button(note.panel, "WatchBtn", {0.5f, 0.5f}, {0, 10},
+                                                  {420, 120}, Hex(0xffb628), "", view,
+                                                  [view] { view->ShowVideo(); });
+    engine::ui::Button* gotIt =
+        note.button->transform()->parent()->gameObject()->GetComponent<engine::ui::Button>();
+    gotIt->onClick.Clear();
+    gotIt->onClick.Add(view, [view] { view->close(); });
+    view->msg = note.message->gameObject()->id();
+    view->btntxt = scene_kit::Label(watch->gameObject(), "Text", "", 52)->gameObject()->id();
+    view->coinRect = icon->id();
+    view->coinGeneratePlace = watch->gameObject()->id();
+    view->coinTemplate = PlayerCoinManager::kCoinTemplatePath;
     world.EndBatch();
     return note.root;
 }

@@ -98,6 +98,7 @@ TEST_F(GuidePresenterTest, TheVideoPanelIsMadeOnceAndShownAgain) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(game().Click(std::string("Guide/GuideCanvas/") +
                              GuideViewController::kFreeCoinsRewardVideoPanel + "/Panel/GotItBtn"));
+    game().Advance(0.6);  // the backdrop fades out, then switches the panel off
     EXPECT_FALSE(panel->activeSelf());
     Guides().ShowRewardVideoPanel();
     EXPECT_EQ(Guide(GuideViewController::kFreeCoinsRewardVideoPanel), panel);
