@@ -306,9 +306,11 @@ TEST_F(ConnectionTest, AHostilePeerCannotGrowMemoryOrFloodTheLog) {
     Send(";" + flood);
     ASSERT_TRUE(WaitFor([&] { return server_.commandQueue().Dropped() > 0; }, 10s));
     EXPECT_LE(server_.commandQueue().Count(), CommandQueue::kDefaultCapacity);
-    EXPECT_EQ(server_.commandQueue().TryPop(), "0|move|1|1|1");
+    // Counted before anything is taken from the full queue: a pop makes room,
+    // and the drops after it are a new run with a warning of its own.
     EXPECT_LE(log_.Count(LogLevel::Warning), 2u);
     EXPECT_LE(log_.Count(LogLevel::Info), 3u);
+    EXPECT_EQ(server_.commandQueue().TryPop(), "0|move|1|1|1");
     const auto before = std::chrono::steady_clock::now();
     server_.Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
