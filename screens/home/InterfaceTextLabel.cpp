@@ -4,9 +4,8 @@
 #include "platform/ui/Text.h"
 #include "screens/home/ScreenTexts.h"
 
-std::function<std::optional<std::string>()> InterfaceTextLabel::Shows(
-    InterfaceTexts::Text InterfaceTexts::*member) {
-    return [member]() -> std::optional<std::string> {
+void InterfaceTextLabel::Show(InterfaceTexts::Text InterfaceTexts::*member) {
+    compose = [member]() -> std::optional<std::string> {
         const std::optional<std::string> text = screen_texts::Find(member);
         if (!text) return std::nullopt;
         return screen_texts::Shaped(*text);

@@ -14,9 +14,8 @@ class InterfaceTextLabel : public engine::Component {
   public:
     std::function<std::optional<std::string>()> compose;
 
-    // A label that shows `member`, shaped for a right-to-left language.
-    static std::function<std::optional<std::string>()> Shows(
-        InterfaceTexts::Text InterfaceTexts::*member);
+    // Makes this label show `member`, shaped for a right-to-left language.
+    void Show(InterfaceTexts::Text InterfaceTexts::*member);
 
     void Start() override { Write(); }
     void Update() override { Write(); }

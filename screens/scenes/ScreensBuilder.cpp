@@ -76,7 +76,7 @@ engine::GameObject* TextAt(engine::GameObject* parent, const std::string& name,
 
 // The text on `object` shows an interface text of the language in play.
 void Localise(engine::GameObject* object, InterfaceTexts::Text InterfaceTexts::*member) {
-    object->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(member);
+    object->AddComponent<InterfaceTextLabel>()->Show(member);
 }
 
 // The brilliance points ("<name>/Caption" written by the label localiser into

@@ -41,7 +41,7 @@ const SwitchRow kRows[] = {
 void AddPopupText(engine::GameObject* label, InterfaceTexts::Text InterfaceTexts::*member,
                   const std::string& fallback) {
     if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = fallback;
-    label->AddComponent<InterfaceTextLabel>()->compose = InterfaceTextLabel::Shows(member);
+    label->AddComponent<InterfaceTextLabel>()->Show(member);
 }
 
 engine::GameObject* BuildSettingsPopup(engine::GameObject* popups) {
