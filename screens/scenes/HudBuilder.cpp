@@ -17,6 +17,7 @@
 #include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/complete/NextBtn.h"
 #include "screens/home/OnSaleViewController.h"
@@ -68,9 +69,26 @@ const HudButton kHudButtons[] = {
 
 engine::ui::Button* HudButtonObject(UIViewController* root, engine::GameObject* hud,
                                     const std::string& name, const HudButton& entry) {
-    return scene_kit::Button(hud, name, entry.anchor, entry.position, {200, 100},
-                             Hex(0x000000, 0.4f), entry.caption, root,
+    const engine::Color color =
+        entry.handler == &UIViewController::PlayRewardVideo ? style::palette::kPurple
+                                                            : style::palette::kBlue;
+    return scene_kit::Button(hud, name, entry.anchor, entry.position, {200, 100}, color,
+                             entry.caption, root,
                              [root, handler = entry.handler] { (root->*handler)(); });
+}
+
+// The coin counter (button 3): a capsule with the coin before the count.
+void StyleCoinCounter(engine::GameObject* coins) {
+    engine::ui::Image* face = coins->GetComponent<engine::ui::Image>();
+    face->SetSpritePath(style::sprite::kPill);
+    face->color = style::palette::kShade;
+    face->borderScale = scene_kit::FittedBorderScale(style::sprite::kPill,
+                                                     coins->transform()->rect().size());
+    engine::GameObject* coin = scene_kit::Rect(coins, "Coin", {0, 0.5f}, {4, 6}, {84, 84});
+    scene_kit::AddSprite(coin, style::sprite::kCoin);
+    engine::Transform* label = coins->transform()->Find("Label");
+    label->SetAnchoredPosition({36, 6});
+    label->SetSizeDelta({-80, 0});
 }
 
 // The video button's place: it enters and leaves with the heads-up buttons,
@@ -249,6 +267,7 @@ void BuildHud(engine::World& world, Built& built) {
     engine::GameObject* coins = world.Get(root->ButtonAnimationController[3]);
     coins->SetTag(ApplicationSceneManager::kCoinTargetTag);
     coins->transform()->Find("Label")->gameObject()->AddComponent<PlayerCoinText>();
+    StyleCoinCounter(coins);
     coins->GetComponent<AFXButton>()->UIAFXType = UIAFX::buy_click;
     AddShufflePrice(world.Get(root->ButtonAnimationController[4]));
     AddHintPrice(world.Get(root->ButtonAnimationController[5]));
