@@ -307,6 +307,10 @@ FontLibrary::Face* FontLibrary::PrimaryFace(const FontKey& font) {
     for (const std::string& file : family->second) {
         if (Face* face = OpenFace(file, size)) return face;
     }
+    // A family none of whose files opens is drawn in "Sans" too.
+    for (const std::string& file : families_["Sans"]) {
+        if (Face* face = OpenFace(file, size)) return face;
+    }
     for (const std::string& file : FallbackFiles(U'A', false)) {
         if (Face* face = OpenFace(file, size)) return face;
     }

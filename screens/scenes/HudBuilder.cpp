@@ -42,7 +42,7 @@ namespace {
 
 using scene_kit::Hex;
 
-constexpr const char* kFreeGlyph = "\u2713";  // check mark: free this time
+constexpr const char* kFreeGlyph = icons::kCheck;  // free this time
 constexpr float kTagGap = 12;
 
 struct HudButton {
@@ -77,8 +77,10 @@ engine::ui::Button* HudButtonObject(UIViewController* root, engine::GameObject* 
                              [root, handler = entry.handler] { (root->*handler)(); });
 }
 
-// The coin counter (button 3): a capsule with the coin before the count.
+// The coin counter (button 3): a capsule with the coin before the count,
+// wide enough for five digits.
 void StyleCoinCounter(engine::GameObject* coins) {
+    coins->transform()->SetSizeDelta({280, 100});
     engine::ui::Image* face = coins->GetComponent<engine::ui::Image>();
     face->SetSpritePath(style::sprite::kPill);
     face->color = style::palette::kShade;
@@ -87,8 +89,9 @@ void StyleCoinCounter(engine::GameObject* coins) {
     engine::GameObject* coin = scene_kit::Rect(coins, "Coin", {0, 0.5f}, {4, 6}, {84, 84});
     scene_kit::AddSprite(coin, style::sprite::kCoin);
     engine::Transform* label = coins->transform()->Find("Label");
-    label->SetAnchoredPosition({36, 6});
-    label->SetSizeDelta({-80, 0});
+    label->SetAnchoredPosition({40, 6});
+    label->SetSizeDelta({-96, 0});
+    label->gameObject()->GetComponent<engine::ui::Text>()->fontSize = style::type::kLabel;
 }
 
 // The video button's place: it enters and leaves with the heads-up buttons,
@@ -242,7 +245,7 @@ void BuildHud(engine::World& world, Built& built) {
             i == kVideoButton ? object->transform()->Find(AdManager::kVideoIconName)->gameObject()
                               : object;
         button->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->fontSize =
-            44;
+            style::icon_size::kSmall;
         button->AddComponent<AFXButton>();
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};

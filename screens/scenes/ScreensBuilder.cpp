@@ -54,7 +54,7 @@ const engine::Color kLogoPlaque = style::palette::kPurple;
 // The picked-word label, between the tool buttons of the two sides.
 constexpr float kLabelWidth = 560;
 constexpr float kLabelHeight = 110;
-constexpr const char* kCorrectGlyph = "\u2713";  // check mark
+constexpr const char* kCorrectGlyph = icons::kCheck;
 // Letter containers of the bonus-word flight: more than the longest word.
 constexpr int kFlightLetters = 16;
 

@@ -26,7 +26,7 @@ inline constexpr engine::Color kBlue = Rgb(0x1e6fd9);   // secondary actions
 inline constexpr engine::Color kPurple = Rgb(0x7b3fc4); // videos, rewards
 inline constexpr engine::Color kRed = Rgb(0xc62828);    // close, wrong, warnings
 inline constexpr engine::Color kGold = Rgb(0xffb628);   // coins, stars, highlights
-inline constexpr engine::Color kShade = Rgb(0x000000, 0.35f);  // translucent bars on wallpapers
+inline constexpr engine::Color kShade = Rgb(0x22303f, 0.85f);  // counters and bars on wallpapers
 inline constexpr engine::Color kMuted = Rgb(0x5b6b7c);  // secondary text on light faces
 }  // namespace palette
 
