@@ -123,7 +123,8 @@ engine::ui::Button* Button(engine::GameObject* parent, const std::string& name,
     engine::ui::Image* face = AddSliced(object, style::sprite::kButton, color, true);
     auto* button = object->AddComponent<engine::ui::Button>();
     if (!caption.empty()) {
-        engine::ui::Text* label = Label(object, "Label", caption, style::type::kBody);
+        engine::ui::Text* label =
+            Label(object, "Label", caption, style::type::kBody, style::TextOn(color));
         label->fontStyle = engine::ui::FontStyle::Bold;
         // Centred on the face, above the button's lip and shadow.
         label->transform()->SetAnchoredPosition(

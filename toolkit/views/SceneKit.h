@@ -62,7 +62,8 @@ engine::ui::Text* Label(engine::GameObject* parent, const std::string& name,
                         const std::string& text, int fontSize,
                         engine::Color color = engine::Color::white());
 // A rounded button (sliced style::sprite::kButton tinted with `color`) with
-// a centred bold caption ("<name>/Label", an icon when the caption is one);
+// a centred bold caption ("<name>/Label", an icon when the caption is one;
+// ink or white, whichever reads better on `color`);
 // `onClick` runs on a click while `owner` lives (owner null: as long as the
 // button). The hit area is the whole rect.
 engine::ui::Button* Button(engine::GameObject* parent, const std::string& name,

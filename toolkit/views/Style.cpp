@@ -32,6 +32,13 @@ float ContrastRatio(engine::Color a, engine::Color b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
+engine::Color TextOn(engine::Color background) {
+    if (background.a < 1) return palette::kWhite;
+    return ContrastRatio(palette::kInk, background) > ContrastRatio(palette::kWhite, background)
+               ? palette::kInk
+               : palette::kWhite;
+}
+
 engine::Color WithContrast(engine::Color c, engine::Color against, float ratio) {
     const bool darken = Luminance(against) > 0.18f;
     for (int step = 0; step < 40 && ContrastRatio(c, against) < ratio; ++step)

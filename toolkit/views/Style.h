@@ -44,6 +44,9 @@ SeriesPalette PaletteOf(engine::Color series, bool darkText);
 // Relative luminance and contrast ratio (1 to 21) of two opaque colours.
 float Luminance(engine::Color c);
 float ContrastRatio(engine::Color a, engine::Color b);
+// Ink or white, whichever reads better on an opaque `background`; white on
+// a translucent one (what shows through is not known here).
+engine::Color TextOn(engine::Color background);
 // `c` darkened (or, on dark `against`, lightened) step by step until it has
 // at least `ratio` contrast with `against`.
 engine::Color WithContrast(engine::Color c, engine::Color against, float ratio = 4.5f);
