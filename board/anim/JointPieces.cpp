@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "toolkit/pool/ObjectPoolSimple.h"
+#include "toolkit/views/Style.h"
 
 namespace JointPieces {
 
@@ -69,6 +70,18 @@ void FillBridge(engine::World& world, SucceedObj* piece, engine::Transform* root
     engine::GameObject* image = world.CreateUIObject("Image", root);
     image->transform()->Stretch();
     piece->SucceedImage = Picture(image, engine::Color::white(), true);
+    if (shadows) {
+        // The bridge between two blocks of a word: a straight cut through the
+        // rounded block (same face, edge and shadow), sliced along its length.
+        piece->SucceedImage->type = engine::ui::ImageType::Sliced;
+        piece->SucceedImageSprite = {style::sprite::kJoint, style::sprite::kJointDown};
+        piece->SucceedImage->SetSpritePath(style::sprite::kJoint);
+    } else {
+        // The filler between four blocks of a word: the bridges join the
+        // rounded blocks by their sides, and a square in the middle would
+        // float between their corners. It keeps its state but is not drawn.
+        image->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    }
 }
 
 engine::GameObject* MakeBridge(engine::World& world, engine::Transform* parent) {
@@ -103,6 +116,10 @@ engine::GameObject* MakeAnchor(engine::World& world, engine::Transform* parent) 
     engine::GameObject* image = world.CreateUIObject("Image", root->transform());
     image->transform()->Stretch();
     piece->anchorImage = Picture(image, engine::Color::white(), true);
+    // The corner filler of a turn: the rounded blocks and their bridges make
+    // the turn by themselves, and a square here would stick out of the word's
+    // rounded outline. It keeps its state and colour but is not drawn.
+    image->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     world.EndBatch();
     return root;
 }

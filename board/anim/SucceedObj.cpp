@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
+#include "toolkit/views/SceneKit.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void SucceedObj::SetSucceedObjState(int type, engine::Color imageColor, bool sho
         SetSprite(DownShadow, shadowSprite[vertical ? 0 : 1]);
         SetSize(SucceedRect, (vertical ? defaultSized2 : defaultSized) * s);
         SetSprite(SucceedImage, SucceedImageSprite[vertical ? 1 : 0]);
+        FitBorders(vertical ? defaultSized2 * s : defaultSized * s);
         if (SucceedRect) {
             SucceedRect->SetLocalEulerAngles({0, 0, 0});
             const float d = kOffset * s;
@@ -132,7 +134,10 @@ void SucceedObj::ResetShadow(int anchorType) {
 }
 
 void SucceedObj::ResetShadowByOther(int anchorType, int pos) {
-    const auto special = [this](int i) { SetSprite(SucceedImage, SpecialImageSprite[i]); };
+    // A turn without a picture of its own keeps the straight bridge.
+    const auto special = [this](int i) {
+        if (!SpecialImageSprite[i].empty()) SetSprite(SucceedImage, SpecialImageSprite[i]);
+    };
     if (anchorType == 4 && pos == 2 && ShadowType == 1) {
         special(IsSpecial ? 4 : 1);
         IsSpecial = true;
@@ -172,6 +177,11 @@ void SucceedObj::OnSuccessAnimOver() {
 
 void SucceedObj::OnSuccessAnimOver2() {
     Invoke("OnSuccessAnimOver", kOverDelay, [this] { OnSuccessAnimOver(); });
+}
+
+void SucceedObj::FitBorders(engine::Vector2 size) {
+    if (!SucceedImage || SucceedImage->type != engine::ui::ImageType::Sliced) return;
+    SucceedImage->borderScale = scene_kit::FittedBorderScale(SucceedImage->spritePath(), size);
 }
 
 void SucceedObj::UpdateColor(engine::Color color) {

@@ -61,6 +61,8 @@ class SucceedObj : public engine::Component {
     void OnSuccessAnimOver();
     void OnSuccessAnimOver2();
     void UpdateColor(engine::Color color);
+    // A sliced bridge picture keeps the blocks' corner scale at `size`.
+    void FitBorders(engine::Vector2 size);
 
     // The board's scale of its block size against the reference 130.
     static float Scale();

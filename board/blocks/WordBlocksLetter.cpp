@@ -13,9 +13,12 @@
 #include "platform/text/Format.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "state/app/SoundKey.h"
 #include "state/app/SoundManager.h"
+#include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
@@ -53,14 +56,20 @@ engine::GameObject* MakeBlock(engine::World& world, engine::Transform* parent) {
     auto* touch = root->AddComponent<engine::ui::Image>();
     touch->color = engine::Color::clear();
 
-    auto* shadow = MakePart(world, "Shadow", rect, -10.6f)->AddComponent<engine::ui::Image>();
+    // The block's soft shadow is part of its rounded sprite: the shadow part
+    // keeps its state and colour for the animations but is not drawn (as a
+    // flat rectangle it would frame every block with a dark square).
+    engine::GameObject* shadowPart = MakePart(world, "Shadow", rect, -10.6f);
+    auto* shadow = shadowPart->AddComponent<engine::ui::Image>();
     shadow->color = engine::Color{0, 0, 0, 0.25f};
     shadow->raycastTarget = false;
-    auto* bg = MakePart(world, "BG", rect, 4)->AddComponent<engine::ui::Image>();
-    bg->raycastTarget = false;
+    shadowPart->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    engine::GameObject* face = MakePart(world, "BG", rect, 4);
+    auto* bg = scene_kit::AddSliced(face, style::sprite::kBlock, engine::Color::white());
     auto* text = MakePart(world, "Letter", rect, 4)->AddComponent<engine::ui::Text>();
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
-    text->fontSize = 72;
+    text->font = style::face::kInterface;
+    text->fontSize = style::type::kHeading;
     text->fontStyle = engine::ui::FontStyle::Bold;
     text->raycastTarget = false;
 
@@ -69,6 +78,8 @@ engine::GameObject* MakeBlock(engine::World& world, engine::Transform* parent) {
     block->shadowBG = shadow;
     block->letterBG = bg;
     block->letterText = text;
+    // Every state draws the same rounded block, tinted by its colour.
+    block->letterBGSprites[0] = block->letterBGSprites[1] = style::sprite::kBlock;
     world.EndBatch();
     return root;
 }

@@ -26,6 +26,8 @@
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "toolkit/pool/ObjectPoolSimple.h"
+#include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 using engine::PlayerPrefs;
 
@@ -238,7 +240,13 @@ void WordBlocksLetterLayout::PlaceBlock(WordBlocksLetter& block, LetterVertex& c
     block.sucessLetterOffset = -25 * s;
     block.curLetterOffset = 4 * s;
     const float d = block.curLetterOffset;
-    if (block.letterBG) block.letterBG->transform()->Stretch(d, d, d, d);
+    if (block.letterBG) {
+        block.letterBG->transform()->Stretch(d, d, d, d);
+        // The corners keep their radius on the smaller blocks of big boards.
+        const float face = letterSize - 2 * d;
+        block.letterBG->borderScale =
+            scene_kit::FittedBorderScale(style::sprite::kBlock, {face, face});
+    }
     if (block.letterText) block.letterText->transform()->Stretch(d, d, d, d);
     const float shadow = -10.6f * s;
     if (block.shadowBG) block.shadowBG->transform()->Stretch(shadow, shadow, shadow, shadow);

@@ -16,6 +16,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEmitter.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
@@ -43,8 +44,11 @@ engine::GameObject* MakeDot(engine::World& world, engine::Transform* parent) {
     root->transform()->SetSizeDelta({kDotSize, kDotSize});
     engine::GameObject* dot = world.CreateUIObject("Dot", root->transform());
     dot->transform()->Stretch();
+    // A round gold plate on its soft shadow, flying from the fan to the word.
     auto* image = dot->AddComponent<engine::ui::Image>();
-    image->color = engine::Color::white();
+    image->SetSpritePath(style::sprite::kDisc);
+    image->preserveAspect = true;
+    image->color = style::palette::kGold;
     image->raycastTarget = false;
     dot->SetActive(false);
     auto* particle = root->AddComponent<HintParticle>();

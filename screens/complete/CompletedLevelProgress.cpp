@@ -9,6 +9,7 @@
 #include "screens/complete/LevelCompletion.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ T* Find(engine::World& world, engine::ObjectId id) {
 void CompletedLevelProgress::OnEnable() {
     const int last =
         GameData::Instance ? GameData::Instance->LastPlayingLevelOrder() : GameData::kDefaultLevel;
-    const engine::Color color = BackgroundControl::ColorByLevel(last - 1);
+    // The chapter's colour, darkened where white text on it would not read.
+    const engine::Color color = style::WithContrast(BackgroundControl::ColorByLevel(last - 1),
+                                                    style::palette::kWhite, 4.5f);
     if (auto* bar = Find<engine::ui::Image>(world(), progressFillImage)) bar->color = color;
     if (auto* badge = Find<engine::ui::Image>(world(), seriesCompletedObject)) badge->color = color;
 

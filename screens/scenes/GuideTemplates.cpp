@@ -30,8 +30,13 @@ using Factory = engine::GameObject* (*)(engine::World&, engine::Transform*);
 
 const engine::Color kDim = Hex(0x000000, 0.55f);
 const engine::Color kPanel = Hex(0x2c4a6b, 0.95f);
+// The tutorial steps' text panels.
+const engine::Color kStepPanel = style::palette::kShade;
 const engine::Color kGreen = Hex(0x3fb55a);
-const engine::Color kFingerColor = Hex(0xea20bc);
+// The pointing hand, white on a round purple plate: it reads on the dim and
+// on the lifted blocks alike.
+const engine::Color kFingerColor = style::palette::kWhite;
+const engine::Color kFingerPlate = style::palette::kPurple;
 constexpr const char* kFingerGlyph = icons::kPointer;
 constexpr int kFingerSortingOrder = 13;           // above the lifted blocks (12)
 
@@ -62,12 +67,25 @@ engine::GameObject* Finger(engine::GameObject* parent, const std::string& name, 
                                               {edge * 0.35f, edge * 0.35f});
     dot->transform()->SetPivot({0.5f, 0.5f});
     scene_kit::AddImage(dot, Hex(0xffffff, 0.6f), false);
-    engine::GameObject* hand =
-        scene_kit::Rect(finger, "Hand", {0.5f, 0.5f}, {edge * 0.08f, -edge * 0.42f}, {edge, edge});
+    const engine::Vector2 handAt{edge * 0.08f, -edge * 0.42f};
+    engine::GameObject* plate = scene_kit::Rect(finger, "Plate", {0.5f, 0.5f},
+                                                {handAt.x, handAt.y - edge * 0.06f},
+                                                {edge * 0.92f, edge * 0.92f});
+    plate->transform()->SetPivot({0.5f, 0.5f});
+    scene_kit::AddSprite(plate, style::sprite::kDisc, kFingerPlate);
+    engine::GameObject* hand = scene_kit::Rect(finger, "Hand", {0.5f, 0.5f}, handAt, {edge, edge});
     hand->transform()->SetPivot({0.5f, 0.5f});
-    scene_kit::AddText(hand, kFingerGlyph, size, kFingerColor);
+    scene_kit::AddText(hand, kFingerGlyph, static_cast<int>(edge * 0.62f), kFingerColor);
     finger->transform()->SetPivot({0.5f, 0.5f});
     return finger;
+}
+
+// A tutorial step's text: bold, white on its dark panel, above the panel's shadow.
+engine::ui::Text* GuideText(engine::GameObject* panel) {
+    engine::ui::Text* text = scene_kit::Label(panel, "Text", "", style::type::kBody);
+    text->fontStyle = engine::ui::FontStyle::Bold;
+    text->transform()->SetAnchoredPosition({0, style::space::kXs / 2});
+    return text;
 }
 
 // A closing button under `panel` ("GotItBtn"): destroys the guide, or with
@@ -98,8 +116,8 @@ engine::GameObject* MakeFirstEnterGameNew(engine::World& world, engine::Transfor
     Overlay(root);
     engine::GameObject* content =
         scene_kit::Rect(root, "Content", {0.5f, 1}, {0, -540}, {1000, 140});
-    scene_kit::AddImage(content, kPanel, false);
-    engine::ui::Text* text = scene_kit::Label(content, "Text", "", 52);
+    scene_kit::AddPanel(content, kStepPanel);
+    engine::ui::Text* text = GuideText(content);
     engine::GameObject* frame = scene_kit::Rect(root, "FingerFrame", {0, 0}, {0, 0}, {0, 0});
     engine::GameObject* finger = Finger(frame, "Finger", 260);
     auto* anim = root->AddComponent<GuideAnim>();
@@ -121,8 +139,8 @@ void SecondPlayParts(engine::GameObject* root) {
     engine::GameObject* message =
         scene_kit::Rect(band, "Message", {0.5f, 0}, {0, 863}, {1000, 100});
     message->transform()->SetPivot({0.5f, 0});
-    scene_kit::AddImage(message, kPanel, false);
-    engine::ui::Text* text = scene_kit::Label(message, "Text", "", 52);
+    scene_kit::AddPanel(message, kStepPanel);
+    engine::ui::Text* text = GuideText(message);
     engine::GameObject* container = scene_kit::Fill(root, "Container");
     // A point (no size) that slides over the asked word's blocks, carrying the finger.
     engine::GameObject* pointer = scene_kit::Rect(container, "Pointer", {0, 0}, {0, 0}, {0, 0});

@@ -144,19 +144,25 @@ engine::GameObject* Beside(engine::GameObject* button, const std::string& name,
 
 PriceTag MakePriceTag(engine::GameObject* button) {
     engine::GameObject* tag = Beside(button, "Price", {170, 56});
+    // A dark pill with the coin and the price in bold, or a green one with
+    // the free mark; the countdown of the half price below it.
     engine::GameObject* cost = scene_kit::Fill(tag, "Cost");
-    scene_kit::AddImage(cost, Hex(0x000000, 0.45f), false);
-    engine::GameObject* coin = scene_kit::Rect(cost, "Coin", {0, 0.5f}, {8, 0}, {40, 40});
-    scene_kit::AddImage(coin, Hex(0xffc83d), false);
-    engine::GameObject* priceObject = scene_kit::Rect(cost, "Text", {1, 0.5f}, {-6, 0}, {110, 56});
-    engine::ui::Text* price = scene_kit::AddText(priceObject, "", 40);
+    scene_kit::AddSliced(cost, style::sprite::kPill, style::palette::kShade);
+    engine::GameObject* coin = scene_kit::Rect(cost, "Coin", {0, 0.5f}, {6, 2}, {44, 44});
+    scene_kit::AddSprite(coin, style::sprite::kCoin);
+    engine::GameObject* priceObject = scene_kit::Rect(cost, "Text", {1, 0.5f}, {-8, 2}, {110, 56});
+    engine::ui::Text* price =
+        scene_kit::AddText(priceObject, "", style::type::kCaption, style::palette::kWhite);
+    price->fontStyle = engine::ui::FontStyle::Bold;
     engine::GameObject* free = scene_kit::Fill(tag, "Free");
-    scene_kit::AddImage(free, Hex(0x3fb55a), false);
-    scene_kit::Label(free, "Text", kFreeGlyph, 44);
+    scene_kit::AddSliced(free, style::sprite::kPill, style::palette::kGreen);
+    scene_kit::Label(free, "Text", kFreeGlyph, style::type::kCaption);
     free->SetActive(false);
     engine::GameObject* countDown =
         scene_kit::Rect(tag, "CountDown", {0.5f, 0}, {0, -44}, {170, 44});
-    engine::ui::Text* countDownText = scene_kit::Label(countDown, "Text", "", 34);
+    scene_kit::AddSliced(countDown, style::sprite::kPill, style::palette::kShade);
+    engine::ui::Text* countDownText =
+        scene_kit::Label(countDown, "Text", "", style::type::kSmall, style::palette::kGold);
     countDown->SetActive(false);
     return {cost, price, free, countDown, countDownText};
 }
@@ -188,8 +194,12 @@ void AddShufflePrice(engine::GameObject* button) {
 
 // The video button's reward ("+N") under its caption.
 void AddVideoCoins(engine::GameObject* button) {
+    // On a dark pill drawn before it, so that the gold reads on any wallpaper.
+    scene_kit::AddSliced(Beside(button, "CoinsBack", {170, 56}), style::sprite::kPill,
+                         style::palette::kShade);
     engine::GameObject* coins = Beside(button, "Coins", {170, 56});
-    scene_kit::AddText(coins, "", 40, Hex(0xffc83d));
+    scene_kit::AddText(coins, "", style::type::kCaption, style::palette::kGold)->fontStyle =
+        engine::ui::FontStyle::Bold;
     coins->AddComponent<VideoAddCoins>();
 }
 

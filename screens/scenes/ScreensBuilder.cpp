@@ -38,6 +38,8 @@
 #include "state/lang/BackgroundControl.h"
 #include "toolkit/sequences/GUIObjectAlphaSequenceAnimation.h"
 
+#include <string>
+
 namespace screens::main_scene {
 namespace {
 
@@ -47,14 +49,17 @@ using scene_kit::kLevelsGlyph;
 using scene_kit::kMapGlyph;
 
 const engine::Color kDark = style::palette::kInk;
-const engine::Color kPanel = Hex(0x000000, 0.25f);
 const engine::Color kAccent = style::palette::kGold;
 const engine::Color kGreen = style::palette::kGreen;
+const engine::Color kBlue = style::palette::kBlue;
 const engine::Color kLogoPlaque = style::palette::kPurple;
 // The picked-word label, between the tool buttons of the two sides.
 constexpr float kLabelWidth = 560;
 constexpr float kLabelHeight = 110;
 constexpr const char* kCorrectGlyph = icons::kCheck;
+// The progress fill's margin inside the bar's capsule, and the bar's count.
+constexpr float kBarInset = 12;
+const engine::Color kCountColour = style::palette::kWhite;
 // Letter containers of the bonus-word flight: more than the longest word.
 constexpr int kFlightLetters = 16;
 
@@ -116,6 +121,13 @@ engine::ui::Image* Logo(engine::GameObject* home) {
         text->transform()->SetAnchoredPosition({0, shadow ? 0.0f : 8.0f});
     }
     return plaque;
+}
+
+// A caption of the next button: bold, on the button's face above its lip.
+void BoldFace(engine::GameObject* face) {
+    scene_kit::AddText(face, "", style::type::kHeading, style::TextOn(kGreen))->fontStyle =
+        engine::ui::FontStyle::Bold;
+    face->transform()->SetAnchoredPosition({0, style::space::kXs});
 }
 
 template <class Controller>
@@ -187,19 +199,25 @@ void BuildPickedWordLabel(engine::World& world, engine::GameObject* play, Built&
     engine::GameObject* tray = scene_kit::Fill(root, "Tray");
     label->PickupLetterTray = tray;
     engine::GameObject* background = scene_kit::Fill(tray, "BG");
-    label->textBackground = scene_kit::AddImage(background, engine::Color::white(), false);
+    label->textBackground =
+        scene_kit::AddSliced(background, style::sprite::kPill, engine::Color::white());
     label->uIGradient = background->AddComponent<engine::ui::UIGradient>();
     engine::GameObject* text = scene_kit::Fill(tray, "Text");
-    label->pickupLetterText = scene_kit::AddText(text, "", 72);
+    label->pickupLetterText = scene_kit::AddText(text, "", style::type::kHeading);
     label->pickupLetterText->fontStyle = engine::ui::FontStyle::Bold;
+    // On the pill's face, above its shadow.
+    text->transform()->SetAnchoredPosition({0, style::space::kXs});
     // The verdict marks: a word found before, a wrong word.
-    label->correctAnimation = scene_kit::Label(tray, "Correct", kCorrectGlyph, 72)->gameObject();
+    label->correctAnimation =
+        scene_kit::Label(tray, "Correct", kCorrectGlyph, style::icon_size::kMedium)->gameObject();
     label->correctAnimation->transform()->SetAnchors({1, 0}, {1, 1});
     label->correctAnimation->transform()->SetPivot({1, 0.5f});
     label->correctAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
     label->correctAnimation->SetActive(false);
     label->wrongAnimation =
-        scene_kit::Label(tray, "Wrong", scene_kit::kCloseGlyph, 72, Hex(0xd70029))->gameObject();
+        scene_kit::Label(tray, "Wrong", scene_kit::kCloseGlyph, style::icon_size::kMedium,
+                         style::palette::kRed)
+            ->gameObject();
     label->wrongAnimation->transform()->SetAnchors({1, 0}, {1, 1});
     label->wrongAnimation->transform()->SetPivot({1, 0.5f});
     label->wrongAnimation->transform()->SetSizeDelta({kLabelHeight, 0});
@@ -220,13 +238,15 @@ void BuildPlay(engine::World& world, Built& built) {
     auto* view = play->AddComponent<PlayGameView>();
 
     // The level bar keeps clear of the map button on its left (40 to 240).
+    // A dark pill with the level in bold; its glow flashes over it as the level starts.
     engine::GameObject* title = scene_kit::Rect(play, "Title", {0.5f, 1}, {0, -200}, {520, 100});
-    scene_kit::AddImage(title, kPanel, false);
+    scene_kit::AddSliced(title, style::sprite::kPill, style::palette::kShade);
     engine::GameObject* caption = scene_kit::Fill(title, "Text");
-    scene_kit::AddText(caption, "", 60);
+    scene_kit::AddText(caption, "", style::type::kBody)->fontStyle = engine::ui::FontStyle::Bold;
+    caption->transform()->SetAnchoredPosition({0, style::space::kXs / 2});
     view->LevelText = caption->id();
     engine::GameObject* glow = scene_kit::Fill(title, "Glow");
-    scene_kit::AddImage(glow, engine::Color::white(), false);
+    scene_kit::AddSliced(glow, style::sprite::kPill, engine::Color::white());
     auto* intro = play->AddComponent<TitleBGAnim>();
     intro->titleBg = glow->id();
 
@@ -244,12 +264,15 @@ void BuildPlay(engine::World& world, Built& built) {
 
     engine::GameObject* toast = scene_kit::Rect(play, "Toast", {0.5f, 1}, {0, 130}, {800, 120});
     auto* note = toast->AddComponent<GameNofitication>();
-    scene_kit::AddImage(toast, kDark, false);
+    scene_kit::AddPanel(toast, kDark);
     note->img = toast->id();
     note->content = scene_kit::Fill(toast, "Text")->id();
-    scene_kit::AddText(world.Get(note->content), "", 48);
+    scene_kit::AddText(world.Get(note->content), "", style::type::kLabel)->fontStyle =
+        engine::ui::FontStyle::Bold;
+    // On the panel's face, above its shadow.
+    world.Get(note->content)->transform()->SetAnchoredPosition({0, style::space::kXs / 2});
 
-    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kPanel, kMapGlyph, view,
+    scene_kit::Button(play, "ChapterBtn", {0, 1}, {40, -200}, {200, 100}, kBlue, kMapGlyph, view,
                       [view] { view->SelectChapter(); })
         ->gameObject()
         ->AddComponent<AFXButton>();
@@ -273,7 +296,13 @@ void BuildPlay(engine::World& world, Built& built) {
 
 void BuildLetterBlocks(engine::World&, Built& built, engine::GameObject* panel) {
     engine::GameObject* play = built.play;
-    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -320}, {560, 80}, "", 48);
+    // The level's name in bold on a dark pill between the tool buttons.
+    engine::GameObject* nameBack =
+        scene_kit::Rect(play, "LevelNameBack", {0.5f, 1}, {0, -316}, {260, 76});
+    scene_kit::AddSliced(nameBack, style::sprite::kPill, style::palette::kShade);
+    engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -320}, {560, 80}, "",
+                                      style::type::kCaption, style::palette::kWhite);
+    name->GetComponent<engine::ui::Text>()->fontStyle = engine::ui::FontStyle::Bold;
     // The board's own rect: anchored at the panel's top centre with its pivot
     // in its middle and the panel's size, so that the board controller's
     // vertical placement (half the free height, less 665) centres the blocks
@@ -289,6 +318,7 @@ void BuildLetterBlocks(engine::World&, Built& built, engine::GameObject* panel) 
     layout->letterParent = board->transform();
     layout->levelTextTitle = name->GetComponent<engine::ui::Text>();
     // Drawn below the board's blocks, above the panel.
+    nameBack->transform()->SetSiblingIndex(panel->transform()->GetSiblingIndex());
     name->transform()->SetSiblingIndex(panel->transform()->GetSiblingIndex());
 }
 
@@ -301,24 +331,36 @@ void BuildComplete(engine::World& world, Built& built) {
 
     engine::GameObject* title =
         scene_kit::Rect(complete, "Title", {0.5f, 1}, {0, -580}, {940, 180});
-    scene_kit::AddImage(title, kPanel, false);
-    Localise(scene_kit::Label(title, "Text", "", 96)->gameObject(),
-             &InterfaceTexts::language_congratulation);
+    scene_kit::AddPanel(title, style::palette::kPurple);
+    engine::ui::Text* congratulation = scene_kit::Label(title, "Text", "", style::type::kTitle);
+    congratulation->fontStyle = engine::ui::FontStyle::Bold;
+    congratulation->transform()->SetAnchoredPosition({0, style::space::kXs});
+    Localise(congratulation->gameObject(), &InterfaceTexts::language_congratulation);
     engine::GameObject* progress =
         scene_kit::Rect(complete, "Progress", {0.5f, 0.5f}, {0, 60}, {800, 160});
     auto* chapter = progress->AddComponent<CompletedLevelProgress>();
-    engine::GameObject* bar = scene_kit::Rect(progress, "Bar", {0.5f, 0.5f}, {0, 0}, {800, 60});
-    scene_kit::AddImage(bar, kPanel, false);
+    // The chapter's bar: a dark capsule with the series-coloured fill inside
+    // it (a whole capsule cut by the fill amount) and the count in bold.
+    engine::GameObject* bar = scene_kit::Rect(progress, "Bar", {0.5f, 0.5f}, {0, 0}, {800, 84});
+    scene_kit::AddSliced(bar, style::sprite::kPill, style::palette::kShade);
     engine::GameObject* fill = scene_kit::Fill(bar, "Fill");
-    engine::ui::Image* fillImage = scene_kit::AddImage(fill, kAccent, false);
+    // Inside the capsule's face (the pill leaves room for its shadow below).
+    fill->transform()->Stretch(kBarInset, kBarInset + style::space::kXs, kBarInset, kBarInset);
+    engine::ui::Image* fillImage = scene_kit::AddSprite(fill, style::sprite::kBar, kAccent);
+    fillImage->preserveAspect = false;
     fillImage->type = engine::ui::ImageType::Filled;
     fillImage->fillMethod = engine::FillMethod::Horizontal;
-    engine::GameObject* count = TextAt(bar, "Count", {0.5f, 0.5f}, {0, 0}, {300, 60}, "", 44);
+    engine::GameObject* count = TextAt(bar, "Count", {0.5f, 0.5f}, {0, style::space::kXs / 2},
+                                       {300, 60}, "", style::type::kCaption, kCountColour);
+    count->GetComponent<engine::ui::Text>()->fontStyle = engine::ui::FontStyle::Bold;
+    // The chapter's badge: a rounded button-like plaque in the chapter's colour.
     engine::GameObject* badge =
         scene_kit::Rect(progress, "Badge", {0.5f, 0.5f}, {0, 0}, {600, 140});
-    scene_kit::AddImage(badge, kAccent, false);
+    scene_kit::AddSliced(badge, style::sprite::kButton, kAccent);
     engine::GameObject* badgeText = scene_kit::Fill(badge, "Text");
-    scene_kit::AddText(badgeText, "", 60);
+    badgeText->transform()->SetAnchoredPosition({0, style::space::kXs});
+    scene_kit::AddText(badgeText, "", style::type::kHeading)->fontStyle =
+        engine::ui::FontStyle::Bold;
     built.language->obj_chapter_complete = badgeText->id();
     badge->SetActive(false);
     chapter->seriesNameProgressText = count->id();
@@ -327,19 +369,26 @@ void BuildComplete(engine::World& world, Built& built) {
     chapter->seriesCompletedObject = badge->id();
     chapter->seriesCompletedText = badgeText->id();
 
-    engine::GameObject* words =
-        TextAt(complete, "Words", {0.5f, 0.5f}, {0, -160}, {900, 120}, "", 72);
-    Localise(words, &InterfaceTexts::language_brilliance);
+    // Three stars, revealed after the points were counted up.
+    engine::GameObject* stars =
+        scene_kit::Rect(complete, "Stars", {0.5f, 0.5f}, {0, -160}, {420, 140});
+    for (int i = 0; i < 3; ++i) {
+        const float side = i == 1 ? 140.0f : 110.0f;
+        engine::GameObject* star = scene_kit::Rect(stars, "Star" + std::to_string(i), {0.5f, 0.5f},
+                                                   {(i - 1) * 140.0f, i == 1 ? 10.0f : -6.0f},
+                                                   {side, side});
+        scene_kit::AddSprite(star, style::sprite::kStar);
+    }
     engine::ui::Button* next =
         scene_kit::Button(complete, "NextBtn", {0.5f, 0.5f}, {0, -400}, {560, 200}, kGreen, "",
                           view, [view] { view->Continue(); });
     engine::GameObject* nextObject = next->gameObject();
     auto* nextBtn = nextObject->AddComponent<NextBtn>();
     engine::GameObject* nextFace = scene_kit::Fill(nextObject, "Next");
-    scene_kit::AddText(nextFace, "", 72);
+    BoldFace(nextFace);
     built.language->obj_next = nextFace->id();
     engine::GameObject* collectFace = scene_kit::Fill(nextObject, "Collect");
-    scene_kit::AddText(collectFace, "", 72);
+    BoldFace(collectFace);
     built.language->obj_collect_x = collectFace->id();
     collectFace->SetActive(false);
     nextBtn->nextTextObj = nextFace->id();
@@ -349,7 +398,7 @@ void BuildComplete(engine::World& world, Built& built) {
 
     Brilliance(complete, {0.5f, 0}, {0, 180}, &built.language->obj_brilliance_complete);
 
-    view->objects = {title->id(), progress->id(), words->id(), nextObject->id()};
+    view->objects = {title->id(), progress->id(), stars->id(), nextObject->id()};
     view->nextBtnObject = nextObject->id();
     for (engine::ObjectId id : view->objects)
         world.Get(id)->SetActive(false);

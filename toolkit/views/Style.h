@@ -103,6 +103,10 @@ inline constexpr const char* kBlock = "ui/block";    // sliced letter block, sof
 inline constexpr const char* kCoin = "ui/coin";      // full colour
 inline constexpr const char* kStar = "ui/star";      // full colour
 inline constexpr const char* kChapter = "ui/chapter";  // tinted by the chapter's colour
+inline constexpr const char* kBar = "ui/bar";          // whole capsule: a progress bar's fill
+inline constexpr const char* kJoint = "ui/joint";      // sliced strip joining blocks side by side
+inline constexpr const char* kJointDown = "ui/joint_down";  // sliced strip joining stacked blocks
+inline constexpr const char* kDisc = "ui/disc";        // round plate, soft shadow (tinted)
 }  // namespace sprite
 
 // Soft shadows are part of the sliced sprites: each sprite leaves a margin
