@@ -71,16 +71,12 @@ void FillBridge(engine::World& world, SucceedObj* piece, engine::Transform* root
     image->transform()->Stretch();
     piece->SucceedImage = Picture(image, engine::Color::white(), true);
     if (shadows) {
-        // The bridge between two blocks of a word: a straight cut through the
-        // rounded block (same face, edge and shadow), sliced along its length.
+        // The bridge between two blocks of a word: it fills the gap between
+        // their faces and the room outside their rounded corners on the
+        // joined side, in the faces' shading (SucceedObj::PlacePicture).
         piece->SucceedImage->type = engine::ui::ImageType::Sliced;
         piece->SucceedImageSprite = {style::sprite::kJoint, style::sprite::kJointDown};
         piece->SucceedImage->SetSpritePath(style::sprite::kJoint);
-    } else {
-        // The filler between four blocks of a word: the bridges join the
-        // rounded blocks by their sides, and a square in the middle would
-        // float between their corners. It keeps its state but is not drawn.
-        image->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void SucceedObj::SetSucceedObjState(int type, engine::Color imageColor, bool sho
         SetSprite(DownShadow, shadowSprite[vertical ? 0 : 1]);
         SetSize(SucceedRect, (vertical ? defaultSized2 : defaultSized) * s);
         SetSprite(SucceedImage, SucceedImageSprite[vertical ? 1 : 0]);
-        FitBorders(vertical ? defaultSized2 * s : defaultSized * s);
+        PlacePicture(vertical, s);
         if (SucceedRect) {
             SucceedRect->SetLocalEulerAngles({0, 0, 0});
             const float d = kOffset * s;
@@ -179,9 +180,23 @@ void SucceedObj::OnSuccessAnimOver2() {
     Invoke("OnSuccessAnimOver", kOverDelay, [this] { OnSuccessAnimOver(); });
 }
 
-void SucceedObj::FitBorders(engine::Vector2 size) {
+void SucceedObj::PlacePicture(bool vertical, float s) {
     if (!SucceedImage || SucceedImage->type != engine::ui::ImageType::Sliced) return;
-    SucceedImage->borderScale = scene_kit::FittedBorderScale(SucceedImage->spritePath(), size);
+    // The blocks' faces at this letter size, and their corner scale.
+    const float face = (WordBlocksLetterLayout::kReferenceLetterSize - 2 * kBlockInset) * s;
+    const float bs = scene_kit::FittedBorderScale(style::sprite::kBlock, {face, face});
+    SucceedImage->borderScale = bs;
+    // From the bridge's rect (centred on the gap between two blocks) out to
+    // the far side of the rounded corners of the faces on either side.
+    const float half = (vertical ? defaultSized2.y : defaultSized.x) * s / 2;
+    const float gap = kBlockInset * s;
+    const auto reach = [&](float margin) { return gap + (margin + style::radius::kBlock) * bs - half; };
+    engine::Transform* picture = SucceedImage->transform();
+    if (vertical) {
+        picture->Stretch(0, -reach(kFaceTop), 0, -reach(kFaceBottom));
+    } else {
+        picture->Stretch(-reach(kFaceSide), 0, -reach(kFaceSide), 0);
+    }
 }
 
 void SucceedObj::UpdateColor(engine::Color color) {

@@ -61,8 +61,16 @@ class SucceedObj : public engine::Component {
     void OnSuccessAnimOver();
     void OnSuccessAnimOver2();
     void UpdateColor(engine::Color color);
-    // A sliced bridge picture keeps the blocks' corner scale at `size`.
-    void FitBorders(engine::Vector2 size);
+    // A sliced bridge picture (ui/joint, ui/joint_down) at the blocks' corner
+    // scale, reaching over the gap and the rounded corners on both sides.
+    void PlacePicture(bool vertical, float scale);
+    // The block's face inside its cell at letter scale 1 (the letter block's
+    // background inset), and the face's margins inside the block sprite for
+    // its shadow (ui/block): sides, top and bottom.
+    static constexpr float kBlockInset = 4;
+    static constexpr float kFaceSide = 10;
+    static constexpr float kFaceTop = 8;
+    static constexpr float kFaceBottom = 12;
 
     // The board's scale of its block size against the reference 130.
     static float Scale();

@@ -78,8 +78,11 @@ engine::GameObject* MakeBlock(engine::World& world, engine::Transform* parent) {
     block->shadowBG = shadow;
     block->letterBG = bg;
     block->letterText = text;
-    // Every state draws the same rounded block, tinted by its colour.
-    block->letterBGSprites[0] = block->letterBGSprites[1] = style::sprite::kBlock;
+    // The rounded block, tinted by its state's colour: on its shadow while
+    // plain, without it while coloured (its word's bridges join it to the
+    // others, and each block's shadow would cross them).
+    block->letterBGSprites[0] = style::sprite::kBlock;
+    block->letterBGSprites[1] = style::sprite::kBlockFace;
     world.EndBatch();
     return root;
 }

@@ -100,6 +100,7 @@ inline constexpr const char* kPanel = "ui/panel";    // sliced, soft shadow
 inline constexpr const char* kButton = "ui/button";  // sliced, lip and soft shadow
 inline constexpr const char* kPill = "ui/pill";      // sliced capsule: counters, bars
 inline constexpr const char* kBlock = "ui/block";    // sliced letter block, soft shadow
+inline constexpr const char* kBlockFace = "ui/block_face";  // the block without its shadow
 inline constexpr const char* kCoin = "ui/coin";      // full colour
 inline constexpr const char* kStar = "ui/star";      // full colour
 inline constexpr const char* kChapter = "ui/chapter";  // tinted by the chapter's colour

@@ -122,6 +122,70 @@ TEST_F(GameScenesTest, HomeIsDrawnWithTheBuiltArtAndFaces) {
     EXPECT_EQ(Presented(), SceneType::GamePlay);
 }
 
+// The play screen in the game's look: every block of the board is the built
+// rounded block (sliced), tinted white until it is found and the word's
+// colour afterwards; the bridges between a found word's blocks are the built
+// strips in the same colour; the price tags carry the coin picture.
+TEST_F(GameScenesTest, ThePlayScreenIsDrawnWithTheBuiltBlocksAndTags) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    const auto* first = Board()->wordLayoutDic.Find(0);
+    ASSERT_NE(first, nullptr);
+    for (const auto& [word, blocks] : Board()->wordLayoutDic) {
+        for (const WordBlocksLetter* block : blocks) {
+            ASSERT_NE(block->letterBG, nullptr);
+            EXPECT_EQ(block->letterBG->type, engine::ui::ImageType::Sliced);
+            ASSERT_NE(block->letterBG->sprite(), nullptr) << block->Letter();
+            EXPECT_FALSE(block->letterBG->sprite()->border().IsZero());
+            EXPECT_EQ(block->letterText->fontStyle, engine::ui::FontStyle::Bold);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(FindWord(0));
+    game().Advance(2);
+    const WordBlocksLetter* found = (*first)[0];
+    const engine::Color colour = found->backgroundColor();
+    EXPECT_LT(colour.r + colour.g + colour.b, 2.9f) << "a found word takes its colour";
+    int bridges = 0;
+    for (const WordBlocksLetter* block : *first) {
+        for (engine::Transform* child : block->transform()->children()) {
+            if (child->gameObject()->name() != "SucceedObj" ||
+                !child->gameObject()->activeInHierarchy())
+                continue;
+            engine::Transform* picture = child->Find("Image");
+            ASSERT_NE(picture, nullptr);
+            auto* image = picture->gameObject()->GetComponent<engine::ui::Image>();
+            EXPECT_EQ(image->type, engine::ui::ImageType::Sliced);
+            EXPECT_NE(image->sprite(), nullptr) << "the bridge strip is in the built content";
+            EXPECT_EQ(image->color.r, colour.r);
+            EXPECT_EQ(image->color.b, colour.b);
+            ++bridges;
+        }
+    }
+    EXPECT_GE(bridges, 1) << "the found word's blocks are joined";
+    for (const char* coin : {"HUD/Btn4/Price/Cost/Coin", "HUD/Btn5/Price/Cost/Coin",
+                             "Play/FanBtn/Price/Cost/Coin"}) {
+        ASSERT_NE(Find(coin), nullptr) << coin;
+        EXPECT_NE(Find(coin)->GetComponent<engine::ui::Image>()->sprite(), nullptr) << coin;
+    }
+}
+
+// The level-complete screen names the brilliance points once: on their
+// counter, not again as a caption of its own.
+TEST_F(GameScenesTest, LevelCompleteShowsTheBrillianceCaptionOnce) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+    ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5));
+    game().Advance(3);
+    ASSERT_TRUE(Find("Complete/NextBtn")->activeInHierarchy()) << "the whole reveal";
+    const std::string& brilliance = *GameData::Texts()->language_brilliance;
+    std::vector<std::string> shown;
+    for (engine::ui::Text* text :
+         Find("Complete")->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text == brilliance) shown.push_back(text->gameObject()->name());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Caption"});
+    EXPECT_NE(Find("Complete/Brilliance/Caption"), nullptr);
+}
+
 TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     ASSERT_NE(Find("Play/GamePanel/Board"), nullptr);
