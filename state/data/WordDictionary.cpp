@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
+#include "state/data/IBonusWordLookup.h"
 #include "state/data/SafetyUtils.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
@@ -32,6 +34,7 @@ void WordDictionary::Awake() {
     SingleInstance<WordDictionary>::Awake();
     bonusWordString.clear();
     specialWordString.clear();
+    FetchLastRecordBonusWord();
     const auto text = LoadLanguageText();
     if (!text) {
         engine::Log::Error("Interface texts are missing; the screens show no texts");
@@ -82,6 +85,11 @@ std::optional<InterfaceTexts> WordDictionary::ParseInterfaceTexts(const std::str
         texts.*entry.text = it->get<std::string>();
     }
     return texts;
+}
+
+bool WordDictionary::Match(const std::string& word) const {
+    const IBonusWordLookup* lookup = world().Find<IBonusWordLookup>();
+    return lookup && lookup->IsBonusWord(word);
 }
 
 bool WordDictionary::isNewMatchWord(const std::string& word) const {

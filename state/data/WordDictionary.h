@@ -9,7 +9,12 @@
 // joined when the object is destroyed.
 //
 // AddWord raises onBonusWordReveal (the in-level hub passes it on as its own
-// bonus-word-revealed event).
+// bonus-word-revealed event). The bonus words found so far are read back from
+// the saved progress when the object is created, so a word found after a
+// restart is added to the stored list rather than replacing it.
+//
+// Match asks the world's IBonusWordLookup; the game provides none, so no word
+// counts as a bonus word.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -51,7 +56,7 @@ class WordDictionary : public SingleInstance<WordDictionary> {
     // Waits for the worker to finish.
     void JoinWorker();
 
-    bool Match(const std::string& word) const { return false; }
+    bool Match(const std::string& word) const;
     bool isNewMatchWord(const std::string& word) const;
     void AddWord(const std::string& word);
     void FetchLastRecordBonusWord();
