@@ -34,7 +34,6 @@ void WordDictionary::Awake() {
     SingleInstance<WordDictionary>::Awake();
     bonusWordString.clear();
     specialWordString.clear();
-    FetchLastRecordBonusWord();
     const auto text = LoadLanguageText();
     if (!text) {
         engine::Log::Error("Interface texts are missing; the screens show no texts");
@@ -42,6 +41,12 @@ void WordDictionary::Awake() {
     }
     languageString = *text;
     initBonusWordThread();
+}
+
+void WordDictionary::Start() {
+    FetchLastRecordBonusWord();
+    if (GameData* data = GameData::Instance)
+        data->onDictionaryBonusReset.Add(this, [this] { playerDiscoveredBonusWord.clear(); });
 }
 
 void WordDictionary::OnDestroy() {
