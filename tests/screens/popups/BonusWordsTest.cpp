@@ -167,6 +167,27 @@ TEST_F(BonusWordsTest, TwoPayoutsInARowPayEachWordOnce) {
     EXPECT_EQ(BonusWordBtn::Instance->BonusWordNumber, 0);
 }
 
+TEST_F(BonusWordsTest, EightWordsToPayFlyFiveCoinsAndPayAllEight) {
+    ASSERT_NO_FATAL_FAILURE(ReachHomeWithoutReward());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    BonusWordBtn* button = BonusWordBtn::Instance;
+    ASSERT_NE(button, nullptr);
+    const float before = Coins();
+    button->BonusWordNumber = 8;
+    button->DeliverBonusCredit();
+    int coins = 0;
+    for (engine::Transform* child : button->transform()->children())
+        coins += child->gameObject()->name() == "Coin" ? 1 : 0;
+    EXPECT_EQ(coins, 5);
+    game().Advance(1.5);
+    EXPECT_EQ(Coins(), before + 8 * Reward());
+    EXPECT_EQ(button->BonusWordNumber, 0);
+    // Nothing left to pay: no coin flies.
+    button->DeliverBonusCredit();
+    game().Advance(1.5);
+    EXPECT_EQ(Coins(), before + 8 * Reward());
+}
+
 TEST_F(BonusWordsTest, TheCounterShowsTheFoundWordsUntilTheCoinsArrive) {
     ASSERT_NO_FATAL_FAILURE(ReachHomeWithoutReward());
     ASSERT_NO_FATAL_FAILURE(Play());
