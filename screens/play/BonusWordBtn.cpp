@@ -7,9 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Text.h"
 #include "screens/guide/GuideViewController.h"
 #include "screens/popups/PopupKit.h"
@@ -157,20 +155,11 @@ void BonusWordBtn::PlayCoinAnimation(std::function<void()> callback) {
 }
 
 void BonusWordBtn::OnGuideViewPresent(const std::string& type) {
-    if (type != kGuideType || guideCanvas_ != 0) return;
-    engine::Transform* parent = transform()->parent();
-    if (!parent) return;
-    auto* canvas = parent->gameObject()->AddComponent<engine::ui::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kGuideSortingOrder;
-    guideCanvas_ = canvas->serial();
-    guideRaycaster_ = parent->gameObject()->AddComponent<engine::ui::GraphicRaycaster>()->serial();
+    if (type != kGuideType) return;
+    if (engine::Transform* parent = transform()->parent())
+        guideLift_.Lift(parent->gameObject(), kGuideSortingOrder, true);
 }
 
 void BonusWordBtn::OnGuideViewDismiss(const std::string& type) {
-    if (type != kGuideType) return;
-    for (uint64_t serial : {guideRaycaster_, guideCanvas_}) {
-        if (engine::Component* c = world().FindComponentBySerial(serial)) world().Destroy(c);
-    }
-    guideCanvas_ = guideRaycaster_ = 0;
+    if (type == kGuideType) guideLift_.Drop(world());
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/engine/ObjectId.h"
+#include "screens/root/GuideLift.h"
 #include "toolkit/singleton/SingleInstance.h"
 
 class BonusWordBtn : public SingleInstance<BonusWordBtn> {
@@ -53,6 +54,5 @@ class BonusWordBtn : public SingleInstance<BonusWordBtn> {
     void ShowCount(const std::string& text);
 
     int unpaidWords_ = 0;  // collected since the last payout began
-    uint64_t guideCanvas_ = 0;
-    uint64_t guideRaycaster_ = 0;
+    GuideLift guideLift_;
 };
