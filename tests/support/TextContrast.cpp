@@ -140,8 +140,7 @@ std::vector<TextContrast> MeasureTextContrast(engine::World& world, int width, i
         const engine::Color colour = Drawn(*text, items[i].alpha);
         if (colour.a < kShownAlpha) continue;
         const engine::Rect area = Clipped(WorldRect(text->transform()), items[i].clip);
-        const engine::PixelRect rect =
-            ToPixels(area, height).Intersect({0, 0, width, height});
+        const engine::PixelRect rect = ToPixels(area, height).Intersect({0, 0, width, height});
         if (area.width <= 0 || area.height <= 0 || rect.Empty()) continue;
         const engine::Vector2 centre = area.center();
         bool covered = false;

@@ -9,8 +9,12 @@ namespace {
 using testing_support::ContrastRatio;
 using testing_support::MeasureContrast;
 
-engine::Rgba8 Grey(uint8_t v) { return {v, v, v, 255}; }
-engine::Color GreyColour(float v) { return {v, v, v, 1}; }
+engine::Rgba8 Grey(uint8_t v) {
+    return {v, v, v, 255};
+}
+engine::Color GreyColour(float v) {
+    return {v, v, v, 1};
+}
 
 // A 10 x 10 background with a 4 x 4 "glyph" in the middle drawn over it.
 struct Frames {
@@ -42,8 +46,8 @@ TEST(ContrastMeasureTest, BlackOnWhitePasses) {
 
 TEST(ContrastMeasureTest, GreyOnGreyFails) {
     Frames frames(Grey(128), Grey(160));
-    const auto reading = MeasureContrast(frames.with, frames.without, {0, 0, 10, 10},
-                                         GreyColour(160 / 255.f));
+    const auto reading =
+        MeasureContrast(frames.with, frames.without, {0, 0, 10, 10}, GreyColour(160 / 255.f));
     ASSERT_TRUE(reading);
     EXPECT_LT(reading->ratio, 1.6);
     EXPECT_GT(reading->ratio, 1.2);
@@ -70,8 +74,8 @@ TEST(ContrastMeasureTest, TheWorseHalfOfATwoColourBackgroundDecides) {
 // rectangle is what lies behind it, and it fails.
 TEST(ContrastMeasureTest, AnInvisibleTextIsMeasuredOverItsRectangle) {
     Frames frames(Grey(200), Grey(200));
-    const auto reading = MeasureContrast(frames.with, frames.without, {2, 2, 6, 6},
-                                         GreyColour(200 / 255.f));
+    const auto reading =
+        MeasureContrast(frames.with, frames.without, {2, 2, 6, 6}, GreyColour(200 / 255.f));
     ASSERT_TRUE(reading);
     EXPECT_NEAR(reading->ratio, 1.0, 1e-6);
 }

@@ -21,8 +21,8 @@ TEST_F(SceneArtTest, EverySpriteAStopNamesIsInTheContent) {
         named += testing_support::NamedSpriteCount(world());
         for (const auto& miss : testing_support::MissingSprites(world())) {
             if (!reported.insert(miss.object + "|" + miss.sprite).second) continue;
-            ADD_FAILURE() << stop << ": " << miss.object << " asks for the sprite \""
-                          << miss.sprite << "\", which is not in the content";
+            ADD_FAILURE() << stop << ": " << miss.object << " asks for the sprite \"" << miss.sprite
+                          << "\", which is not in the content";
         }
     });
     // The tour reached scenes that name art at all.

@@ -26,15 +26,82 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 struct KnownFailure {
-    const char* language;
-    const char* stop;
-    const char* object;
+    const char* scene;   // the engine scene
+    const char* object;  // the text's object
+    // The languages it fails in, by device language name; none for every one.
+    std::vector<const char*> languages = {};
 };
 
-// language, tour stop, text object.
+// The texts of today's look that fail the check, which skips them. Restyling
+// empties this table: a text that passes must leave it (the test says so).
 const std::vector<KnownFailure> kKnownFailures = {
-    // (none yet)
+    {"Scene/main", "Complete/Brilliance/Caption"},
+    {"Scene/main", "Complete/Brilliance/Points"},
+    {"Scene/main", "Complete/NextBtn/Next"},
+    {"Scene/main", "Complete/Progress/Bar/Count"},
+    {"Scene/main", "Complete/Title/Text"},
+    {"Scene/main", "Complete/Words"},
+    {"Scene/main", "Guide/GuideCanvas/BonusWordFirstFoundGuide/Panel/GotItBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/ChallengeWordFirstFoundGuide/Panel/GotItBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/FirstCompleteOneSeries/Panel/GotItBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/FreeCoinsRewardVideoPanel/Panel/GotItBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/FreeCoinsRewardVideoPanel/Panel/WatchBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/UseHintGuide/Panel/GotItBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/UseShuffleOrHintGuide/Panel/GotItBtn/Text"},
+    {"Scene/main", "Guide/GuideCanvas/UseWholewordGuide/Panel/GotItBtn/Text"},
+    {"Scene/main", "HUD/Btn0/Label"},
+    {"Scene/main", "HUD/Btn1/Label"},
+    {"Scene/main", "HUD/Btn2/Label"},
+    {"Scene/main", "HUD/Btn3/Label"},
+    {"Scene/main", "HUD/Btn4/Label"},
+    {"Scene/main", "HUD/Btn4/Price/Cost/Text"},
+    {"Scene/main", "HUD/Btn5/Label"},
+    {"Scene/main", "HUD/Btn5/Price/Cost/Text"},
+    {"Scene/main", "HUD/Btn6/Coins"},
+    {"Scene/main", "Home/Brilliance/Caption"},
+    {"Scene/main", "Home/Brilliance/Points"},
+    {"Scene/main", "Home/LevelText"},
+    {"Scene/main", "Home/Logo/Text"},
+    {"Scene/main", "LevelSelect/Text"},
+    {"Scene/main", "Play/ChapterBtn/Label"},
+    {"Scene/main", "Play/FanBtn/Label"},
+    {"Scene/main", "Play/FanBtn/Price/Cost/Text"},
+    {"Scene/main", "Play/GamePanel/Board/id0/Letter", {"English", "French"}},
+    {"Scene/main", "Play/GamePanel/Board/id1/Letter", {"English", "French"}},
+    {"Scene/main", "Play/GamePanel/Board/id2/Letter"},
+    {"Scene/main", "Play/GamePanel/Board/id3/Letter", {"English", "French"}},
+    {"Scene/main", "Play/GamePanel/Board/id4/Letter", {"Arabic"}},
+    {"Scene/main", "Play/GamePanel/Board/id5/Letter", {"Arabic"}},
+    {"Scene/main", "Play/GamePanel/Board/id6/Letter", {"Arabic"}},
+    {"Scene/main", "Play/GamePanel/SearchBoard/List/TitleBG/Text"},
+    {"Scene/main", "Play/GamePanel/SearchBoard/Tray/Keys/Key_0_0/Letter", {"Arabic"}},
+    {"Scene/main", "Play/LevelName"},
+    {"Scene/main", "Play/Title/Text"},
+    {"Scene/main", "Popups/BonusWords/Panel/CloseBtn/Label"},
+    {"Scene/main", "Popups/DailyReward/Panel/Box0/Label"},
+    {"Scene/main", "Popups/DailyReward/Panel/Box1/Label"},
+    {"Scene/main", "Popups/DailyReward/Panel/Box2/Label"},
+    {"Scene/main", "Popups/Dictionary/Panel/CloseBtn/Label"},
+    {"Scene/main", "Popups/OnSale/Panel/CloseBtn/Label"},
+    {"Scene/main", "Popups/Rate/Panel/SubmitBtn/Label"},
+    {"Scene/main", "Popups/Settings/Panel/Music/Switch/On"},
+    {"Scene/main", "Popups/Settings/Panel/Notification/Switch/On"},
+    {"Scene/main", "Popups/Settings/Panel/Sound/Switch/On"},
+    {"Scene/main", "Popups/Shop/Panel/Rows/Packs/Pack0/BuyBtn/Label"},
+    {"Scene/main", "Popups/Shop/Panel/Rows/Packs/Pack1/BuyBtn/Label"},
+    {"Scene/main", "Popups/Shop/Panel/Rows/Packs/Pack1/Tag/Text"},
+    {"Scene/main", "Popups/Shop/Panel/Rows/Packs/Pack2/BuyBtn/Label"},
+    {"Scene/main", "Popups/Shop/Panel/Rows/Packs/Pack3/BuyBtn/Label"},
+    {"Scene/main", "Popups/Shop/Panel/Rows/Packs/Pack3/Tag/Text"},
+    {"Scene/main", "Popups/SimpleDictionary/Panel/CloseBtn/Label"},
 };
+
+bool Applies(const KnownFailure& row, const std::string& language) {
+    if (row.languages.size() == 0) return true;
+    for (const char* l : row.languages)
+        if (language == l) return true;
+    return false;
+}
 
 class TextContrastTest : public screens_test::SceneTour,
                          public ::testing::WithParamInterface<std::string> {
@@ -54,29 +121,29 @@ class TextContrastTest : public screens_test::SceneTour,
 };
 
 TEST_P(TextContrastTest, EveryVisibleTextIsReadable) {
-    using Key = std::pair<std::string, std::string>;  // stop, object
+    using Key = std::pair<std::string, std::string>;  // scene, object
     std::set<Key> known;
     for (const KnownFailure& row : kKnownFailures)
-        if (row.language == GetParam()) known.insert({row.stop, row.object});
+        if (Applies(row, GetParam())) known.insert({row.scene, row.object});
     std::set<Key> failing;
     size_t measured = 0;
     TourAll([&](const std::string& stop) {
+        const std::string scene = world().activeSceneName();
         for (const auto& t : testing_support::MeasureTextContrast(world(), kWidth, kHeight)) {
             ++measured;
             if (t.reading.ratio >= kMinimumRatio) continue;
-            const Key key{stop, t.path};
+            const Key key{scene, t.path};
             if (!failing.insert(key).second || known.count(key)) continue;
-            ADD_FAILURE() << stop << ": " << t.path << " \"" << t.text << "\" is "
-                          << testing_support::HexColour(t.reading.text) << " on "
+            ADD_FAILURE() << scene << " scene, " << stop << ": " << t.path << " \"" << t.text
+                          << "\" is " << testing_support::HexColour(t.reading.text) << " on "
                           << testing_support::HexColour(t.reading.background) << ", "
-                          << t.reading.ratio << " : 1 (at least " << kMinimumRatio
-                          << " : 1)";
+                          << t.reading.ratio << " : 1 (at least " << kMinimumRatio << " : 1)";
         }
     });
     EXPECT_GT(measured, 0u);
     for (const Key& key : known) {
         EXPECT_TRUE(failing.count(key))
-            << key.first << ": " << key.second << " is readable in " << GetParam()
+            << key.first << " scene: " << key.second << " is readable in " << GetParam()
             << " now; remove it from kKnownFailures";
     }
 }

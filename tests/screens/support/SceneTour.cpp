@@ -1,5 +1,6 @@
 #include "screens/support/SceneTour.h"
 
+#include "board/verdict/MatchedWordHandler.h"
 #include "platform/engine/Transform.h"
 #include "platform/store/PlayerPrefs.h"
 #include "screens/guide/GuideViewController.h"
@@ -9,7 +10,6 @@
 #include "state/config/GameConfig.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
-#include "board/verdict/MatchedWordHandler.h"
 
 namespace screens_test {
 namespace {
@@ -91,9 +91,9 @@ void SceneTour::TourLetterBlocks(const Visit& visit) {
             world().DestroyImmediate(guideCanvas->transform()->GetChild(0)->gameObject());
     };
     for (const char* guide : kGuides) {
-        ASSERT_NE(world().Instantiate(GuideViewController::TemplatePath(guide),
-                                      guideCanvas->transform()),
-                  nullptr)
+        ASSERT_NE(
+            world().Instantiate(GuideViewController::TemplatePath(guide), guideCanvas->transform()),
+            nullptr)
             << guide;
         game().Advance(1);
         visit(std::string("guide_") + guide);
