@@ -67,15 +67,18 @@ void SceneTour::TourLetterBlocks(const Visit& visit) {
     ApplicationSceneManager::Instance->SwitchToHomeScene();
     game().Advance(1.5);
 
-    // Level 1 without its first-play tutorial: the tutorial is one of the guides below.
-    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+    // Level 1 with its first-play tutorial, which leaves the board in play.
     ASSERT_TRUE(game().Click("Home/PlayBtn"));
     game().Advance(1.5);
     ASSERT_EQ(Presented(), SceneType::GamePlay);
+    visit("tutorial");
     ASSERT_NO_FATAL_FAILURE(FindWord(0));
     game().Advance(1);
-    visit("play");
-    ASSERT_NO_FATAL_FAILURE(FindEveryWord());
+    visit("tutorial_word_found");
+    const WordLevel* level = GameInfoHolder::Instance->currentLevel();
+    ASSERT_NE(level, nullptr);
+    for (size_t w = 1; w < level->puzzleItems.size(); ++w)
+        ASSERT_NO_FATAL_FAILURE(FindWord(static_cast<int>(w)));
     ASSERT_TRUE(game().RunUntil([] { return Presented() == SceneType::GameComplete; }, 5))
         << "level " << GameInfoHolder::Instance->currentLevel()->order << ", "
         << MatchedWordHandler::Instance->matchedLevelWord.size() << " words found, state "
@@ -103,17 +106,32 @@ void SceneTour::TourLetterBlocks(const Visit& visit) {
     game().Advance(1);
 }
 
-void SceneTour::TourSearchBoard(const Visit& visit) {
-    BoardSetting::Set(BoardKind::WordSearch);
-    GameConfig::TestMode = true;
-    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+void SceneTour::ReachHomeAgain() {
     ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
     game().Advance(2);
-    // The daily reward comes only on a new day: not after the letter-block tour.
+    // The daily reward comes only on a new day: not after the first run.
     if (game().Find("Popups/DailyReward")) {
         ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/CloseBtn"));
         game().Advance(2);
     }
+}
+
+void SceneTour::TourPlay(const Visit& visit) {
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+    ASSERT_NO_FATAL_FAILURE(ReachHomeAgain());
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1.5);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    ASSERT_NO_FATAL_FAILURE(FindWord(0));
+    game().Advance(1);
+    visit("play");
+}
+
+void SceneTour::TourSearchBoard(const Visit& visit) {
+    BoardSetting::Set(BoardKind::WordSearch);
+    GameConfig::TestMode = true;
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+    ASSERT_NO_FATAL_FAILURE(ReachHomeAgain());
     ASSERT_NE(game().Find("Developer/Panel"), nullptr);
     visit("developer_home");
     ASSERT_TRUE(game().Click("Home/PlayBtn"));
@@ -124,6 +142,8 @@ void SceneTour::TourSearchBoard(const Visit& visit) {
 
 void SceneTour::TourAll(const Visit& visit) {
     ASSERT_NO_FATAL_FAILURE(TourLetterBlocks(visit));
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(TourPlay(visit));
     Restart();
     ASSERT_NO_FATAL_FAILURE(TourSearchBoard(visit));
 }
