@@ -2,6 +2,8 @@
 // that differ between the frame with it and the frame without it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/TextContrast.h"
 
 namespace {
@@ -26,6 +28,10 @@ struct Frames {
             for (int x = 3; x < 7; ++x)
                 with.Set(x, y, glyph);
     }
+    std::optional<testing_support::ContrastReading> Measure(engine::PixelRect rect,
+                                                            engine::Color text) const {
+        return MeasureContrast(with, without, rect, text);
+    }
 };
 
 TEST(ContrastMeasureTest, TheRatioOfTheLuminances) {
@@ -37,8 +43,7 @@ TEST(ContrastMeasureTest, TheRatioOfTheLuminances) {
 
 TEST(ContrastMeasureTest, BlackOnWhitePasses) {
     Frames frames(Grey(255), Grey(0));
-    const auto reading =
-        MeasureContrast(frames.with, frames.without, {0, 0, 10, 10}, engine::Color::black());
+    const auto reading = frames.Measure({0, 0, 10, 10}, engine::Color::black());
     ASSERT_TRUE(reading);
     EXPECT_NEAR(reading->ratio, 21.0, 1e-6);
     EXPECT_EQ(testing_support::HexColour(reading->background), "#ffffff");
@@ -46,8 +51,7 @@ TEST(ContrastMeasureTest, BlackOnWhitePasses) {
 
 TEST(ContrastMeasureTest, GreyOnGreyFails) {
     Frames frames(Grey(128), Grey(160));
-    const auto reading =
-        MeasureContrast(frames.with, frames.without, {0, 0, 10, 10}, GreyColour(160 / 255.f));
+    const auto reading = frames.Measure({0, 0, 10, 10}, GreyColour(160 / 255.f));
     ASSERT_TRUE(reading);
     EXPECT_LT(reading->ratio, 1.6);
     EXPECT_GT(reading->ratio, 1.2);
@@ -62,8 +66,7 @@ TEST(ContrastMeasureTest, TheWorseHalfOfATwoColourBackgroundDecides) {
             frames.without.Set(x, y, Grey(90));
             frames.with.Set(x, y, x < 7 && y >= 3 && y < 7 ? Grey(0) : Grey(90));
         }
-    const auto reading =
-        MeasureContrast(frames.with, frames.without, {0, 0, 10, 10}, engine::Color::black());
+    const auto reading = frames.Measure({0, 0, 10, 10}, engine::Color::black());
     ASSERT_TRUE(reading);
     EXPECT_NEAR(reading->ratio, ContrastRatio(engine::Color::black(), GreyColour(90 / 255.f)),
                 1e-6);
@@ -74,8 +77,7 @@ TEST(ContrastMeasureTest, TheWorseHalfOfATwoColourBackgroundDecides) {
 // rectangle is what lies behind it, and it fails.
 TEST(ContrastMeasureTest, AnInvisibleTextIsMeasuredOverItsRectangle) {
     Frames frames(Grey(200), Grey(200));
-    const auto reading =
-        MeasureContrast(frames.with, frames.without, {2, 2, 6, 6}, GreyColour(200 / 255.f));
+    const auto reading = frames.Measure({2, 2, 6, 6}, GreyColour(200 / 255.f));
     ASSERT_TRUE(reading);
     EXPECT_NEAR(reading->ratio, 1.0, 1e-6);
 }
@@ -85,15 +87,14 @@ TEST(ContrastMeasureTest, TheTextsAlphaCounts) {
     Frames frames(Grey(255), Grey(128));
     engine::Color halfBlack = engine::Color::black();
     halfBlack.a = 0.5f;
-    const auto reading = MeasureContrast(frames.with, frames.without, {0, 0, 10, 10}, halfBlack);
+    const auto reading = frames.Measure({0, 0, 10, 10}, halfBlack);
     ASSERT_TRUE(reading);
     EXPECT_NEAR(reading->ratio, ContrastRatio(GreyColour(0.5f), engine::Color::white()), 1e-6);
 }
 
 TEST(ContrastMeasureTest, ARectangleOffTheFrameHasNoReading) {
     Frames frames(Grey(255), Grey(0));
-    EXPECT_FALSE(
-        MeasureContrast(frames.with, frames.without, {20, 20, 5, 5}, engine::Color::black()));
+    EXPECT_FALSE(frames.Measure({20, 20, 5, 5}, engine::Color::black()));
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ void SceneTour::TourLetterBlocks(const Visit& visit) {
     world().LoadSceneNow(screens::FirstScene());
     game().Frame(2);
     visit("loading");
-    ASSERT_TRUE(
-        game().RunUntil([this] { return world().activeSceneName() == screens::kMainScene; }, 10));
-    ASSERT_TRUE(
-        game().RunUntil([] { return TextsLoaded() && Presented() == SceneType::Home; }, 20));
+    ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
     game().Advance(2);
     ASSERT_NE(game().Find("Popups/DailyReward"), nullptr);
     visit("daily_reward");
@@ -68,9 +65,7 @@ void SceneTour::TourLetterBlocks(const Visit& visit) {
     game().Advance(1.5);
 
     // Level 1 with its first-play tutorial, which leaves the board in play.
-    ASSERT_TRUE(game().Click("Home/PlayBtn"));
-    game().Advance(1.5);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
     visit("tutorial");
     ASSERT_NO_FATAL_FAILURE(FindWord(0));
     game().Advance(1);
@@ -106,6 +101,12 @@ void SceneTour::TourLetterBlocks(const Visit& visit) {
     game().Advance(1);
 }
 
+void SceneTour::PressPlay() {
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1.5);
+    ASSERT_EQ(Presented(), SceneType::GamePlay);
+}
+
 void SceneTour::ReachHomeAgain() {
     ASSERT_NO_FATAL_FAILURE(LoadThroughLoadingScene());
     game().Advance(2);
@@ -119,9 +120,7 @@ void SceneTour::ReachHomeAgain() {
 void SceneTour::TourPlay(const Visit& visit) {
     engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
     ASSERT_NO_FATAL_FAILURE(ReachHomeAgain());
-    ASSERT_TRUE(game().Click("Home/PlayBtn"));
-    game().Advance(1.5);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
     ASSERT_NO_FATAL_FAILURE(FindWord(0));
     game().Advance(1);
     visit("play");
@@ -134,9 +133,7 @@ void SceneTour::TourSearchBoard(const Visit& visit) {
     ASSERT_NO_FATAL_FAILURE(ReachHomeAgain());
     ASSERT_NE(game().Find("Developer/Panel"), nullptr);
     visit("developer_home");
-    ASSERT_TRUE(game().Click("Home/PlayBtn"));
-    game().Advance(1.5);
-    ASSERT_EQ(Presented(), SceneType::GamePlay);
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
     visit("search_board");
 }
 

@@ -29,6 +29,8 @@ class SceneTour : public GameFixture {
   private:
     // From the loading scene to home, past the daily reward if it comes.
     void ReachHomeAgain();
+    // Home's play button, until the level is in play.
+    void PressPlay();
 };
 
 }  // namespace screens_test
