@@ -146,7 +146,7 @@ TEST_P(TextContrastTest, EveryVisibleTextIsReadable) {
     for (const Key& key : known) {
         EXPECT_TRUE(failing.count(key))
             << key.first << " scene: " << key.second << " is readable in " << GetParam()
-            << " now; remove it from kKnownFailures";
+            << " now; remove it from kKnownFailures (or drop the language from its row)";
     }
 }
 
