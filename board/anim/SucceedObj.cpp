@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -37,6 +38,8 @@ void SucceedObj::SetSprite(engine::ui::Image* image, const std::string& sprite) 
 void SucceedObj::Paint(engine::ui::Image* image, engine::Color color, bool showFadeAnim) {
     if (!image) return;
     engine::tw::Kill(image->gameObject()->id());
+    // Drawn in the shade of its blocks (WordBlocksLetter::SetBackground).
+    image->tint = style::ShadeForWhiteText(color, WordBlocksLetter::kLetterContrast);
     if (!showFadeAnim) {
         image->color = color;
         return;
@@ -200,5 +203,7 @@ void SucceedObj::PlacePicture(bool vertical, float s) {
 }
 
 void SucceedObj::UpdateColor(engine::Color color) {
-    if (SucceedImage) SucceedImage->color = color;
+    if (!SucceedImage) return;
+    SucceedImage->color = color;
+    SucceedImage->tint = style::ShadeForWhiteText(color, WordBlocksLetter::kLetterContrast);
 }

@@ -327,6 +327,10 @@ void WordBlocksLetter::SetBackground(engine::Color color, bool colored) {
     coloredBackground = colored;
     if (!letterBG) return;
     letterBG->color = color;
+    // A coloured block carries a white letter: its colour is drawn dark
+    // enough for the letter to read (the colour itself stays the word's).
+    letterBG->tint = colored ? style::ShadeForWhiteText(color, kLetterContrast)
+                             : engine::Color::white();
     const std::string& sprite = letterBGSprites[colored ? 1 : 0];
     if (!sprite.empty()) letterBG->SetSpritePath(sprite);
 }

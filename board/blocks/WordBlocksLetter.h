@@ -50,6 +50,9 @@ class WordBlocksLetter : public engine::Component,
     engine::ui::Image* letterBG = nullptr;
     // [0] the plain background, [1] the coloured one (sprite paths; "" = plain rectangle).
     std::string letterBGSprites[2];
+    // The contrast of a white letter on a coloured block, and of everything
+    // drawn in a word's colour under white text (its bridges, the label).
+    static constexpr float kLetterContrast = 4.6f;
     engine::ui::Image* shadowBG = nullptr;
     engine::ui::Image* letterBox2D = nullptr;
 

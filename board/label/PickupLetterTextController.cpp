@@ -1,5 +1,8 @@
 #include "board/label/PickupLetterTextController.h"
 
+#include <algorithm>
+
+#include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/hub/FirstPlayGuides.h"
 #include "board/tutorial/GuideDrawingLayer.h"
@@ -10,6 +13,7 @@
 #include "platform/text/Bidi.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "toolkit/views/Style.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGradient.h"
 #include "state/progress/GameData.h"
@@ -98,6 +102,13 @@ void PickupLetterTextController::ColorLabel() {
         WordBlocksLetterLayout::GetGradientColorByIndex(WordBlocksLetterLayout::colorIndex);
     uIGradient->color1 = slot.BeginColor;
     uIGradient->color2 = slot.Endolor;
+    // The white word reads on both ends of the gradient.
+    if (textBackground) {
+        const float k =
+            std::min(style::ShadeForWhiteText(slot.BeginColor, WordBlocksLetter::kLetterContrast).r,
+                     style::ShadeForWhiteText(slot.Endolor, WordBlocksLetter::kLetterContrast).r);
+        textBackground->tint = {k, k, k, 1};
+    }
 }
 
 void PickupLetterTextController::SetOpacity(float alpha) {

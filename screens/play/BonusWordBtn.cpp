@@ -100,6 +100,7 @@ void BonusWordBtn::UpdateText() {
 
 void BonusWordBtn::ShowCount(const std::string& text) {
     popup_kit::Write(world(), bonusWordNumberText, text);
+    if (engine::GameObject* back = world().Get(bonusWordNumberBack)) back->SetActive(!text.empty());
 }
 
 void BonusWordBtn::BonusWordAlreadyExist(const std::string&) {

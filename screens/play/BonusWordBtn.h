@@ -30,6 +30,7 @@ class BonusWordBtn : public SingleInstance<BonusWordBtn> {
     static constexpr int kRings = 5;
 
     engine::ObjectId bonusWordNumberText;  // text
+    engine::ObjectId bonusWordNumberBack;  // the plate under it, shown with a number
     engine::ObjectId self;                 // rect: the flight's target, pulses
     std::string coinTemplate;
     engine::ObjectId coinAnimationDestination;

@@ -29,7 +29,8 @@ constexpr int kColumns = 3;
 engine::GameObject* MakeRing(engine::World& world, engine::Transform* parent) {
     engine::GameObject* ring = world.CreateUIObject("Ring", parent);
     ring->transform()->SetSizeDelta({200, 100});
-    scene_kit::AddImage(ring, Hex(0xffe27a, 0.8f), false);
+    // A glow of the button's own rounded shape.
+    scene_kit::AddSliced(ring, style::sprite::kButton, style::Rgb(0xffe27a, 0.8f));
     return ring;
 }
 
@@ -61,15 +62,22 @@ void BuildBonusWordButton(engine::GameObject* play, Built& built) {
         scene_kit::Rect(play, "BonusWord", {1, 1}, {-40, -200}, {200, 100});
     PlayGameViewController* controller = built.playController;
     engine::ui::Button* button = scene_kit::Button(
-        place, "Btn", {0.5f, 0.5f}, {0, 0}, {200, 100}, Hex(0x000000, 0.25f),
+        place, "Btn", {0.5f, 0.5f}, {0, 0}, {200, 100}, style::palette::kPurple,
         scene_kit::kBonusGlyph, controller, [controller] { controller->OnBonusWordBtnTap(); });
     engine::GameObject* object = button->gameObject();
     object->AddComponent<AFXButton>();
+    // The number of bonus words, gold on a dark pill at the button's corner
+    // (the pill drawn first, under the number).
+    engine::GameObject* back = scene_kit::Rect(object, "CountBack", {1, 1}, {10, 10}, {80, 56});
+    scene_kit::AddSliced(back, style::sprite::kPill, style::palette::kShade);
+    back->SetActive(false);
     engine::GameObject* count = scene_kit::Rect(object, "Count", {1, 1}, {10, 10}, {80, 56});
-    scene_kit::AddText(count, "", 40, Hex(0xffc83d));
+    scene_kit::AddText(count, "", style::type::kCaption, style::palette::kGold)->fontStyle =
+        engine::ui::FontStyle::Bold;
     auto* bonus = object->AddComponent<BonusWordBtn>();
     bonus->self = object->id();
     bonus->bonusWordNumberText = count->id();
+    bonus->bonusWordNumberBack = back->id();
     bonus->coinTemplate = PlayerCoinManager::kCoinTemplatePath;
     built.bonusWordBtn = bonus;
 }

@@ -46,6 +46,14 @@ engine::Color WithContrast(engine::Color c, engine::Color against, float ratio) 
     return c;
 }
 
+engine::Color ShadeForWhiteText(engine::Color c, float ratio) {
+    const float top = std::max({c.r, c.g, c.b});
+    if (top <= 0) return engine::Color::white();
+    const engine::Color darker = WithContrast({c.r, c.g, c.b, 1}, palette::kWhite, ratio);
+    const float k = std::max({darker.r, darker.g, darker.b}) / top;
+    return {k, k, k, 1};
+}
+
 SeriesPalette PaletteOf(engine::Color series, bool darkText) {
     SeriesPalette p;
     p.series = {series.r, series.g, series.b, 1};

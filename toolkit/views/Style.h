@@ -50,6 +50,10 @@ engine::Color TextOn(engine::Color background);
 // `c` darkened (or, on dark `against`, lightened) step by step until it has
 // at least `ratio` contrast with `against`.
 engine::Color WithContrast(engine::Color c, engine::Color against, float ratio = 4.5f);
+// The grey that, multiplied into `c` (a graphic's tint), darkens it until
+// white text on it reaches `ratio` (white when it already does). The colour
+// itself stays as the game set it.
+engine::Color ShadeForWhiteText(engine::Color c, float ratio = 4.5f);
 
 // Corner radii of the sprites at a border scale of 1, and the nine-slice
 // border of each sprite (assets/art/sprites.txt).
