@@ -202,7 +202,7 @@ void CollectRenderer(const View& v, const Lighting& lights, const PrimitiveRende
 // A blurred ellipse: a few nested rings of low opacity that pile up to the
 // full strength in the middle.
 void CollectShadow(const View& v, const ContactShadow& s, std::vector<Item>& items) {
-    constexpr int kRings = 4;
+    constexpr int kRings = 6;
     constexpr int kSides = 20;
     bool any = false;
     Bounds box;
@@ -229,7 +229,7 @@ void CollectShadow(const View& v, const ContactShadow& s, std::vector<Item>& ite
     const float ringAlpha = 1 - std::pow(1 - Mathf::Clamp01(s.strength * near), 1.0f / kRings);
     const Color tint{0.04f, 0.05f, 0.09f, ringAlpha};
     for (int ring = 0; ring < kRings; ++ring) {
-        const float k = 1 - static_cast<float>(ring) / kRings;
+        const float k = 1 - 0.75f * static_cast<float>(ring) / kRings;
         std::vector<Vector3> poly;
         poly.reserve(kSides);
         for (int i = 0; i < kSides; ++i) {

@@ -51,9 +51,9 @@ void RegisterCharacter(engine::World& world) {
 }
 
 void BuildGround(engine::World& world) {
-    engine::GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.1f, 0},
-                                                  {30, 0.2f, 30},
-                                                  world_palette::Of(Kind::Ground));
+    engine::GameObject* ground =
+        world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.1f, 0}, {30, 0.2f, 30},
+                         world_palette::Of(Kind::Ground));
     ground->GetComponent<engine::PrimitiveRenderer>()->ground = true;
     ground->AddComponent<engine::BoxCollider>();
     ground->AddComponent<MovePlayer>();
@@ -76,13 +76,12 @@ void AddMonster(engine::World& world, const char* name, Vector3 at, engine::Colo
 
 void AddNpc(engine::World& world, const char* name, Vector3 at) {
     engine::GameObject* o = world_kit::Shape(world, name, PrimitiveType::Cylinder, at,
-                                             {0.9f, 1.2f, 0.9f},
-                                             world_palette::Of(Kind::Obstacle));
+                                             {0.9f, 1.2f, 0.9f}, world_palette::Of(Kind::Obstacle));
     o->AddComponent<engine::ContactShadow>();
     o->AddComponent<engine::BoxCollider>();
-    engine::GameObject* light = world_kit::Shape(world, "OverLight", PrimitiveType::Sphere,
-                                                 {0, 1.4f, 0}, {0.6f, 0.5f, 0.6f}, Hex(0xfff3a0),
-                                                 false, o->transform());
+    engine::GameObject* light =
+        world_kit::Shape(world, "OverLight", PrimitiveType::Sphere, {0, 1.4f, 0},
+                         {0.6f, 0.5f, 0.6f}, Hex(0xfff3a0), false, o->transform());
     auto* npc = o->AddComponent<NPC>();
     npc->nickname = name;
     npc->onMouseOverLight = light->id();
@@ -90,20 +89,22 @@ void AddNpc(engine::World& world, const char* name, Vector3 at) {
 
 void BuildHud(engine::World& world) {
     engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 0.5f);
-    engine::GameObject* status =
-        scene_kit::Rect(canvas, "Status", {0.5f, 1}, {0, -16}, {1240, 60});
-    scene_kit::AddText(status, "Connecting ...", 34);
+    engine::GameObject* status = scene_kit::Rect(canvas, "Status", {0.5f, 1}, {0, -16}, {1240, 60});
+    // Dark type on the sky; the help has a panel of its own over the ground.
+    scene_kit::AddText(status, "Connecting ...", 34, Hex(0x1d2a3a));
     status->AddComponent<ConnectionStatus>();
     engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 16}, {1240, 50});
-    scene_kit::AddText(help, "The server echoes each move; point at the boxes and the figures",
-                       28, Hex(0xd8e0ea));
+    scene_kit::AddImage(help, Hex(0x1d2a3a, 0.7f), false);
+    scene_kit::AddText(scene_kit::Fill(help, "Text"),
+                       "The server echoes each move; point at the boxes and the figures", 28,
+                       Hex(0xd8e0ea));
 }
 
 void BuildVrScene(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterCharacter(world);
-    engine::Camera* camera = world_kit::PerspectiveCamera(world, {1, 8, -8}, {1, 1, 1}, 55,
-                                                          world_palette::kSky);
+    engine::Camera* camera =
+        world_kit::PerspectiveCamera(world, {1, 8, -8}, {1, 1, 1}, 55, world_palette::kSky);
     camera->gameObject()->AddComponent<SmoothFollow>();
     world_kit::SunLight(world, {0.4f, -1, 0.6f});
     BuildGround(world);

@@ -41,7 +41,7 @@ using world_palette::Kind;
 constexpr Color kFloor = world_palette::Of(Kind::Ground);
 constexpr Color kFigure = world_palette::Of(Kind::Player);
 constexpr Color kDiamond = world_palette::Of(Kind::Pickup);
-constexpr Color kTerminator = world_palette::Of(Kind::Obstacle);
+constexpr Color kTerminator = world_palette::Of(Kind::Enemy);
 const Color kGreen = Hex(0x5ee07a);  // the interface's checks and counts
 const Color kButton = Hex(0x3b5a7a);
 
@@ -204,8 +204,9 @@ void BuildLevel(engine::World& world, int level) {
         world, centre + Vector3{0, reach * 0.85f, -reach * 0.5f}, centre, 60, kBackdrop);
     world_kit::KeepWidth(camera, centre, 540.0f / 960.0f);  // the window it is made for
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
-    GameObject* floorShape = world_kit::Shape(world, "Floor", PrimitiveType::Cube, centre - Vector3{0, 0.1f, 0},
-                     {size.x, 0.2f, size.z}, kFloor);
+    GameObject* floorShape =
+        world_kit::Shape(world, "Floor", PrimitiveType::Cube, centre - Vector3{0, 0.1f, 0},
+                         {size.x, 0.2f, size.z}, kFloor);
     auto* floor = floorShape->GetComponent<engine::PrimitiveRenderer>();
     floor->sortingOrder = -1;  // under everything
     floor->ground = true;

@@ -43,8 +43,8 @@ struct Look {
     const char* decorName;
 };
 constexpr Look kDesert{world_palette::Of(Kind::Ground), world_palette::kSky, "Rock"};
-constexpr Look kCemetery{world_palette::Shade(Kind::Ground, -0.45f), {0.22f, 0.25f, 0.31f, 1},
-                         "Grave"};
+constexpr Look kCemetery{
+    world_palette::Shade(Kind::Ground, -0.45f), {0.22f, 0.25f, 0.31f, 1}, "Grave"};
 
 engine::AnimatorTransition When(const char* from, const char* to, const char* parameter,
                                 bool on = true) {
@@ -91,9 +91,9 @@ engine::GameObject* Sword(engine::World& world, engine::GameObject* wielder, uns
     swing->wielder = wielder->id();
     swing->repeat = repeat;
     if (repeat) swing->swingSeconds = 1;
-    engine::GameObject* blade = world_kit::Shape(world, "Sword", PrimitiveType::Cube, {0, 0, 0.9f},
-                                                 {0.12f, 0.12f, 1.3f}, Hex(colour), true,
-                                                 pivot->transform());
+    engine::GameObject* blade =
+        world_kit::Shape(world, "Sword", PrimitiveType::Cube, {0, 0, 0.9f}, {0.12f, 0.12f, 1.3f},
+                         Hex(colour), true, pivot->transform());
     blade->AddComponent<engine::BoxCollider>()->isTrigger = true;
     KinematicBody(blade);
     return blade;
@@ -119,9 +119,9 @@ void RegisterTemplates(engine::World& world) {
         Sword(w, o, 0x6b6b6b, true)->AddComponent<SwordSkeletonAttack>()->skeleton = o->id();
         engine::GameObject* canvas = w.CreateGameObject("HealthCanvas", o->transform());
         canvas->transform()->SetLocalPosition({0, 2.5f, 0});
-        engine::GameObject* bar = world_kit::Shape(w, "HealthBar", PrimitiveType::Cube, {},
-                                                   {1, 0.12f, 0.12f}, Hex(0xd63b3b), false,
-                                                   canvas->transform());
+        engine::GameObject* bar =
+            world_kit::Shape(w, "HealthBar", PrimitiveType::Cube, {}, {1, 0.12f, 0.12f},
+                             Hex(0xd63b3b), false, canvas->transform());
         skeleton->healthBar = bar->id();
         skeleton->skeletonCanvas = canvas->id();
         return o;
@@ -135,9 +135,9 @@ void RegisterTemplates(engine::World& world) {
                                 false, parent);
     });
     world.RegisterTemplate("Knight/Missile", [](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = world_kit::Shape(w, "Missile", PrimitiveType::Cube, {},
-                                                 {0.3f, 0.3f, 0.9f},
-                                                 world_palette::Of(Kind::Projectile), true, parent);
+        engine::GameObject* o =
+            world_kit::Shape(w, "Missile", PrimitiveType::Cube, {}, {0.3f, 0.3f, 0.9f},
+                             world_palette::Of(Kind::Projectile), true, parent);
         o->AddComponent<engine::SphereCollider>()->isTrigger = true;
         o->AddComponent<engine::Rigidbody>()->useGravity = false;
         o->AddComponent<MissileController>();
@@ -158,8 +158,8 @@ void DefineInput(engine::World& world) {
     auto& input = world.System<engine::InputMap>();
     input.DefineKeys("Horizontal", engine::KeyCode::A, engine::KeyCode::D,
                      engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow);
-    input.DefineKeys("Vertical", engine::KeyCode::S, engine::KeyCode::W,
-                     engine::KeyCode::DownArrow, engine::KeyCode::UpArrow);
+    input.DefineKeys("Vertical", engine::KeyCode::S, engine::KeyCode::W, engine::KeyCode::DownArrow,
+                     engine::KeyCode::UpArrow);
     input.tiltFromArrowKeys = false;
     // A gentle look: the pointer also travels to the on-screen buttons.
     for (auto [name, source] : {std::pair{"Mouse X", engine::AxisSource::MouseX},
@@ -177,12 +177,12 @@ engine::GameObject* Ground(engine::World& world, const Look& look) {
                                                  {100, 0.2f, 100}, look.ground);
     plane->GetComponent<engine::PrimitiveRenderer>()->ground = true;
     plane->AddComponent<engine::BoxCollider>();
-    const Vector3 places[] = {{6, 0.6f, 12},  {-9, 0.6f, 7},  {14, 0.6f, -5},
+    const Vector3 places[] = {{6, 0.6f, 12},    {-9, 0.6f, 7},  {14, 0.6f, -5},
                               {-15, 0.6f, -12}, {3, 0.6f, -18}, {-4, 0.6f, 20}};
     for (const Vector3& at : places) {
-        engine::GameObject* d = world_kit::Shape(world, look.decorName, PrimitiveType::Cube, at,
-                                                 {1.2f, 1.2f, 0.5f},
-                                                 world_palette::Of(Kind::Obstacle));
+        engine::GameObject* d =
+            world_kit::Shape(world, look.decorName, PrimitiveType::Cube, at, {1.2f, 1.2f, 0.5f},
+                             world_palette::Of(Kind::Obstacle));
         d->AddComponent<engine::BoxCollider>();
     }
     return plane;
@@ -193,8 +193,7 @@ engine::GameObject* Hud(engine::World& world) {
     engine::GameObject* bloody = scene_kit::Fill(canvas, "BloodyScreen");
     scene_kit::AddImage(bloody, Hex(0xc01010, 0.35f), false)->SetEnabled(false);
     bloody->SetTag("BloodyScreen");
-    engine::GameObject* stick =
-        scene_kit::Rect(canvas, "Joystick", {0, 0}, {180, 180}, {260, 260});
+    engine::GameObject* stick = scene_kit::Rect(canvas, "Joystick", {0, 0}, {180, 180}, {260, 260});
     stick->transform()->SetPivot({0.5f, 0.5f});  // its local points run from its centre
     stick->SetTag("Joystick");
     scene_kit::AddImage(stick, Hex(0xffffff, 0.25f));

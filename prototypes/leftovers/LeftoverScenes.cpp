@@ -188,9 +188,9 @@ void BuildRollingBall(engine::World& world) {
                  {{0, 0.5f, 9.5f}, {20, 1, 1}},
                  {{0, 0.5f, -9.5f}, {20, 1, 1}}};
     for (const auto& s : sides) {
-        GameObject* side = world_kit::Shape(world, "Wall", PrimitiveType::Cube, s.at, s.size,
-                                            world_palette::Of(Kind::Wall), true,
-                                            walls->transform());
+        GameObject* side =
+            world_kit::Shape(world, "Wall", PrimitiveType::Cube, s.at, s.size,
+                             world_palette::Of(Kind::Wall), true, walls->transform());
         side->AddComponent<engine::BoxCollider>();
     }
     // A minimap: a second camera above the ball.
@@ -230,7 +230,8 @@ void BuildRollingBall(engine::World& world) {
 void BuildCatch(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
-    engine::Camera* camera = world_kit::OrthographicCamera(world, {0, 0, -10}, 5, world_palette::kSky);
+    engine::Camera* camera =
+        world_kit::OrthographicCamera(world, {0, 0, -10}, 5, world_palette::kSky);
     GameObject* sky = world_kit::Shape(world, "Hills", PrimitiveType::Quad, {0, -3, 2}, {30, 3, 1},
                                        world_palette::Shade(Kind::Ground, 0.3f), false);
     sky->AddComponent<Parallax>();
@@ -240,8 +241,9 @@ void BuildCatch(engine::World& world) {
     groundTrigger->isTrigger = true;
     ground->AddComponent<Delete_Poop>()->Poopsplash = kSplashTemplate;
 
-    GameObject* catcher = world_kit::Shape(world, "Catcher", PrimitiveType::Cube, {0, -2, 0},
-                                           {2.2f, 0.4f, 0.6f}, world_palette::Of(Kind::Player), false);
+    GameObject* catcher =
+        world_kit::Shape(world, "Catcher", PrimitiveType::Cube, {0, -2, 0}, {2.2f, 0.4f, 0.6f},
+                         world_palette::Of(Kind::Player), false);
     auto* body = catcher->AddComponent<engine::Rigidbody2D>();
     body->gravityScale = 0;
     body->freezeRotation = true;

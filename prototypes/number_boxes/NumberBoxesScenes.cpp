@@ -62,7 +62,8 @@ engine::Camera* SceneCamera(engine::World& world) {
 void BuildWell(engine::World& world) {
     engine::GameObject* well = world.CreateGameObject("Well");
     well->AddComponent<Grid>();
-    const Color cell = scene_kit::Hex(0x222a3a), wall = world_palette::Of(world_palette::Kind::Wall);
+    const Color cell = scene_kit::Hex(0x222a3a),
+                wall = world_palette::Of(world_palette::Kind::Wall);
     for (int x = 0; x < Grid::gridWeight; ++x) {
         for (int y = 0; y < Grid::gridHeight; ++y) {
             world_kit::Shape(world, "Cell", PrimitiveType::Quad, {float(x), float(y), 1},

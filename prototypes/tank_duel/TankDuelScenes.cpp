@@ -32,7 +32,7 @@ using world_palette::Kind;
 
 constexpr engine::Vector2 kDesign{1280, 800};
 constexpr float kArena = 13;  // half the arena's side
-const Vector3 kItemPlaces[6] = {{-6, 0.5f, 6}, {0, 0.5f, 8}, {6, 0.5f, 6},
+const Vector3 kItemPlaces[6] = {{-6, 0.5f, 6},  {0, 0.5f, 8},  {6, 0.5f, 6},
                                 {-6, 0.5f, -6}, {0, 0.5f, -8}, {6, 0.5f, -6}};
 
 void Effect(engine::World& world, const std::string& path, unsigned colour, float size,
@@ -48,8 +48,8 @@ void Effect(engine::World& world, const std::string& path, unsigned colour, floa
 void Pickup(engine::World& world, const std::string& path, int kind, PrimitiveType shape,
             unsigned colour) {
     world.RegisterTemplate(path, [=](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = world_kit::Shape(w, "Pickup", shape, {}, {0.8f, 0.8f, 0.8f},
-                                                 Hex(colour), true, parent);
+        engine::GameObject* o =
+            world_kit::Shape(w, "Pickup", shape, {}, {0.8f, 0.8f, 0.8f}, Hex(colour), true, parent);
         o->AddComponent<engine::BoxCollider>()->isTrigger = true;
         o->AddComponent<ItemManager>()->ItemType = kind;
         return o;
@@ -58,9 +58,9 @@ void Pickup(engine::World& world, const std::string& path, int kind, PrimitiveTy
 
 void RegisterTemplates(engine::World& world) {
     world.RegisterTemplate("TankDuel/Shell", [](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = world_kit::Shape(w, "Shell", PrimitiveType::Sphere, {},
-                                                 {0.3f, 0.3f, 0.3f},
-                                                 world_palette::Of(Kind::Projectile), true, parent);
+        engine::GameObject* o =
+            world_kit::Shape(w, "Shell", PrimitiveType::Sphere, {}, {0.3f, 0.3f, 0.3f},
+                             world_palette::Of(Kind::Projectile), true, parent);
         o->AddComponent<engine::ContactShadow>()->groundHeight = -0.1f;
         auto* collider = o->AddComponent<engine::SphereCollider>();
         collider->isTrigger = true;
@@ -87,8 +87,7 @@ void DefineInput(engine::World& world) {
     input.tiltFromArrowKeys = false;
 }
 
-engine::GameObject* BuildTank(engine::World& world, int number, Vector3 at, float yaw,
-                              Kind side) {
+engine::GameObject* BuildTank(engine::World& world, int number, Vector3 at, float yaw, Kind side) {
     engine::GameObject* tank = world.CreateGameObject("Tank" + std::to_string(number));
     tank->SetTag("tank");
     tank->transform()->SetPosition(at);
@@ -116,9 +115,9 @@ engine::GameObject* BuildTank(engine::World& world, int number, Vector3 at, floa
 }
 
 void BuildArena(engine::World& world) {
-    engine::GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube,
-                                                  {0, -0.35f, 0}, {2 * kArena, 0.5f, 2 * kArena},
-                                                  world_palette::Of(Kind::Ground));
+    engine::GameObject* ground =
+        world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.35f, 0},
+                         {2 * kArena, 0.5f, 2 * kArena}, world_palette::Of(Kind::Ground));
     ground->GetComponent<engine::PrimitiveRenderer>()->ground = true;
     ground->AddComponent<engine::BoxCollider>();
     const float side = 2 * kArena + 1;
@@ -134,9 +133,8 @@ void BuildArena(engine::World& world) {
                           {"BlockNorth", {0, 0.5f, 4}, {2, 1.2f, 2}, Kind::Obstacle},
                           {"BlockSouth", {0, 0.5f, -4}, {2, 1.2f, 2}, Kind::Obstacle}};
     for (const Wall& w : walls) {
-        engine::GameObject* o =
-            world_kit::Shape(world, w.name, PrimitiveType::Cube, w.at, w.size,
-                                                  world_palette::Of(w.kind));
+        engine::GameObject* o = world_kit::Shape(world, w.name, PrimitiveType::Cube, w.at, w.size,
+                                                 world_palette::Of(w.kind));
         o->AddComponent<engine::BoxCollider>();
     }
 }

@@ -27,18 +27,30 @@ enum class Kind {
 
 constexpr uint32_t Rgb(Kind kind) {
     switch (kind) {
-        case Kind::Player: return 0x2f7ff0;
-        case Kind::Enemy: return 0xd8383f;
-        case Kind::Pickup: return 0xffc92e;
-        case Kind::Projectile: return 0xff7a1c;
-        case Kind::Obstacle: return 0x7d5aa8;
-        case Kind::Ground: return 0x8fa382;
-        case Kind::Wall: return 0x5f6776;
-        case Kind::Goal: return 0x2ccf78;
-        case Kind::TeamA: return 0xf0525a;
-        case Kind::TeamB: return 0x2c45c8;
-        case Kind::Water: return 0x57b8d9;
-        case Kind::Accent: return 0xf4f1e8;
+        case Kind::Player:
+            return 0x2f7ff0;
+        case Kind::Enemy:
+            return 0xd8383f;
+        case Kind::Pickup:
+            return 0xffc92e;
+        case Kind::Projectile:
+            return 0xff7a1c;
+        case Kind::Obstacle:
+            return 0x7d5aa8;
+        case Kind::Ground:
+            return 0x8fa382;
+        case Kind::Wall:
+            return 0x5f6776;
+        case Kind::Goal:
+            return 0x2ccf78;
+        case Kind::TeamA:
+            return 0xf0525a;
+        case Kind::TeamB:
+            return 0x2c45c8;
+        case Kind::Water:
+            return 0x3f9fd2;
+        case Kind::Accent:
+            return 0xf4f1e8;
     }
     return 0xff00ff;
 }
