@@ -12,6 +12,7 @@
 #include "prototypes/number_boxes/Boxes.h"
 #include "prototypes/number_boxes/Grid.h"
 #include "prototypes/number_boxes/SpawnBox.h"
+#include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
 #include "toolkit/views/WorldPalette.h"
@@ -56,7 +57,10 @@ void RegisterTemplates(engine::World& world) {
 }
 
 engine::Camera* SceneCamera(engine::World& world) {
-    return world_kit::OrthographicCamera(world, {3.5f, 4.5f, -10}, 6.2f, world_palette::kNight);
+    engine::Camera* camera =
+        world_kit::OrthographicCamera(world, {3.5f, 4.5f, -10}, 6.2f, world_palette::kNight);
+    world_kit::KeepWidth(camera, {3.5f, 4.5f, 0}, 720.0f / 900.0f);  // the window it is made for
+    return camera;
 }
 
 void BuildWell(engine::World& world) {

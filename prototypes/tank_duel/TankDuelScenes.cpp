@@ -17,6 +17,7 @@
 #include "prototypes/tank_duel/TankHud.h"
 #include "prototypes/tank_duel/TankMovement.h"
 #include "toolkit/views/AutoDestroy.h"
+#include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
 #include "toolkit/views/WorldPalette.h"
@@ -176,7 +177,9 @@ void BuildDuel(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
     DefineInput(world);
-    world_kit::PerspectiveCamera(world, {0, 24, -17}, {0, 0, -1}, 50, world_palette::kSky);
+    engine::Camera* camera =
+        world_kit::PerspectiveCamera(world, {0, 24, -17}, {0, 0, -1}, 50, world_palette::kSky);
+    world_kit::KeepWidth(camera, {0, 0, -1}, 1280.0f / 800.0f);  // the window it is made for
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
     BuildArena(world);
     engine::GameObject* tank1 = BuildTank(world, 1, {-8, 0.4f, 0}, 90, Kind::TeamB);
