@@ -43,7 +43,7 @@ constexpr Color kCoin = world_palette::Of(Kind::Pickup);
 const Color kStar = Hex(0xfff27a);
 const Color kMagnet = Hex(0xc43cd2);
 const Color kMultiply = Hex(0x3cc864);
-const Color kShoe = Hex(0x3c78ff);
+const Color kShoe = Hex(0xff8c1a);  // apart from the runner's blue
 
 // A pose of the runner's model at a time of a clip.
 struct Key {
