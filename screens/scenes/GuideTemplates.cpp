@@ -66,7 +66,7 @@ engine::GameObject* Finger(engine::GameObject* parent, const std::string& name, 
     engine::GameObject* dot = scene_kit::Rect(finger, "Dot", {0.5f, 0.5f}, {0, 0},
                                               {edge * 0.35f, edge * 0.35f});
     dot->transform()->SetPivot({0.5f, 0.5f});
-    scene_kit::AddImage(dot, Hex(0xffffff, 0.6f), false);
+    scene_kit::AddSprite(dot, style::sprite::kDisc, Hex(0xffffff, 0.6f));
     const engine::Vector2 handAt{edge * 0.08f, -edge * 0.42f};
     engine::GameObject* plate = scene_kit::Rect(finger, "Plate", {0.5f, 0.5f},
                                                 {handAt.x, handAt.y - edge * 0.06f},

@@ -295,7 +295,7 @@ void BuildLetterBlocks(engine::World&, Built& built, engine::GameObject* panel) 
     engine::GameObject* play = built.play;
     // The level's name in bold on a dark pill between the tool buttons.
     engine::GameObject* nameBack =
-        scene_kit::Rect(play, "LevelNameBack", {0.5f, 1}, {0, -316}, {260, 76});
+        scene_kit::Rect(play, "LevelNameBack", {0.5f, 1}, {0, -316}, {220, 76});
     scene_kit::AddSliced(nameBack, style::sprite::kPill, style::palette::kShade);
     engine::GameObject* name = TextAt(play, "LevelName", {0.5f, 1}, {0, -320}, {560, 80}, "",
                                       style::type::kCaption, style::palette::kWhite);
