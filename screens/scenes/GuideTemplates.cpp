@@ -82,7 +82,7 @@ engine::GameObject* Finger(engine::GameObject* parent, const std::string& name, 
 
 // A tutorial step's text: bold, white on its dark panel, above the panel's shadow.
 engine::ui::Text* GuideText(engine::GameObject* panel) {
-    engine::ui::Text* text = scene_kit::Label(panel, "Text", "", style::type::kBody);
+    engine::ui::Text* text = scene_kit::Label(panel, "Text", "", style::type::kLabel);
     text->fontStyle = engine::ui::FontStyle::Bold;
     text->transform()->SetAnchoredPosition({0, style::space::kXs / 2});
     return text;

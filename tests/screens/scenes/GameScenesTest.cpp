@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "board/anim/SucceedObj.h"
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
 #include "board/layout/LetterVertex.h"
@@ -147,12 +148,10 @@ TEST_F(GameScenesTest, ThePlayScreenIsDrawnWithTheBuiltBlocksAndTags) {
     int bridges = 0;
     for (const WordBlocksLetter* block : *first) {
         for (engine::Transform* child : block->transform()->children()) {
-            if (child->gameObject()->name() != "SucceedObj" ||
-                !child->gameObject()->activeInHierarchy())
-                continue;
-            engine::Transform* picture = child->Find("Image");
-            ASSERT_NE(picture, nullptr);
-            auto* image = picture->gameObject()->GetComponent<engine::ui::Image>();
+            const auto* bridge = child->gameObject()->GetComponent<SucceedObj>();
+            if (!bridge || !child->gameObject()->activeInHierarchy()) continue;
+            const engine::ui::Image* image = bridge->SucceedImage;
+            ASSERT_NE(image, nullptr);
             EXPECT_EQ(image->type, engine::ui::ImageType::Sliced);
             EXPECT_NE(image->sprite(), nullptr) << "the bridge strip is in the built content";
             EXPECT_EQ(image->color.r, colour.r);
