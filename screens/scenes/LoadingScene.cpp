@@ -8,7 +8,12 @@
 
 namespace screens {
 
-using scene_kit::Hex;
+namespace {
+// The track's shadow margins shrink with its fitted border scale; the fill
+// keeps a thin rim of the track around it.
+constexpr float kTrackScale = 0.5f;
+constexpr float kFillInset = 8;
+}  // namespace
 
 void BuildLoadingScene(engine::World& world) {
     world.BeginBatch();
@@ -25,14 +30,21 @@ void BuildLoadingScene(engine::World& world) {
     engine::GameObject* canvas = scene_kit::GameCanvas(world, "Loading", 0);
     engine::GameObject* wallpaper = scene_kit::Fill(canvas, "Wallpaper");
     scene_kit::AddImage(wallpaper, engine::Color::white(), false);
-    engine::GameObject* title =
-        scene_kit::Rect(canvas, "Title", {0.5f, 0.5f}, {0, 200}, {900, 200});
-    scene_kit::AddText(title, "TESSALY", 120, Hex(0x203040));
+    // The game's name as on the home screen, where the next scene shows it.
+    scene_kit::Logo(canvas, {0, -420});
 
-    engine::GameObject* bar = scene_kit::Rect(canvas, "Bar", {0.5f, 0}, {0, 300}, {800, 40});
-    scene_kit::AddImage(bar, Hex(0x000000, 0.35f), false);
+    // The progress bar: a dark pill track, its gold capsule fill cropped by
+    // the progress ("Bar/Fill").
+    engine::GameObject* bar = scene_kit::Rect(canvas, "Bar", {0.5f, 0}, {0, 300}, {800, 72});
+    scene_kit::AddSliced(bar, style::sprite::kPill, style::palette::kShade);
     engine::GameObject* fill = scene_kit::Fill(bar, "Fill");
-    engine::ui::Image* fillImage = scene_kit::AddImage(fill, Hex(0xffc83d), false);
+    fill->transform()->Stretch(style::shadow::kSide + kFillInset,
+                               style::shadow::kBottom * kTrackScale + kFillInset,
+                               style::shadow::kSide + kFillInset,
+                               style::shadow::kTop * kTrackScale + kFillInset);
+    engine::ui::Image* fillImage = scene_kit::AddSprite(fill, style::sprite::kBar,
+                                                        style::palette::kGold);
+    fillImage->preserveAspect = false;
     fillImage->type = engine::ui::ImageType::Filled;
     fillImage->fillMethod = engine::FillMethod::Horizontal;
     fillImage->fillAmount = 0;

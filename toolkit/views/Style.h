@@ -103,6 +103,8 @@ inline constexpr const char* kBlock = "ui/block";    // sliced letter block, sof
 inline constexpr const char* kCoin = "ui/coin";      // full colour
 inline constexpr const char* kStar = "ui/star";      // full colour
 inline constexpr const char* kChapter = "ui/chapter";  // tinted by the chapter's colour
+inline constexpr const char* kMark = "ui/mark";  // sliced, round, flat: marks on a board
+inline constexpr const char* kBar = "ui/bar";    // progress fill, drawn whole and cropped
 }  // namespace sprite
 
 // Soft shadows are part of the sliced sprites: each sprite leaves a margin
