@@ -40,6 +40,7 @@ constexpr float kRowPitch = 88;
 constexpr float kListGap = 16;
 constexpr int kFlyingLetters = 12;
 constexpr int kOlderSegments = 12;
+constexpr int kLineCapVertices = 12;
 
 LetterGridLayout* BuildList(engine::GameObject* board) {
     // Right above a full-size grid; the scene moves it with the grid.
@@ -114,6 +115,8 @@ LetterTray* BuildTray(engine::GameObject* board, engine::ObjectId fanButton) {
     engine::GameObject* line = scene_kit::Rect(select, "Line", {0, 1}, {0, 0}, {0, 0});
     path->Line = line->AddComponent<engine::ui::LineRenderer>();
     path->Line->useWorldSpace = false;
+    // Round ends, like the found words' strokes.
+    path->Line->numCapVertices = kLineCapVertices;
 
     engine::GameObject* keys = scene_kit::Fill(root, "Keys");
     tray->letterTransform = keys->transform();

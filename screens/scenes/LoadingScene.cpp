@@ -9,10 +9,12 @@
 namespace screens {
 
 namespace {
-// The track's shadow margins shrink with its fitted border scale; the fill
-// keeps a thin rim of the track around it.
-constexpr float kTrackScale = 0.5f;
-constexpr float kFillInset = 8;
+// The bar's track is a pill 800 x 72; its face (inside the pill's shadow
+// margins at that size) takes the fill 766 x 40 (the fill sprite's own size)
+// with a rim of even width.
+constexpr float kFillSide = 17;
+constexpr float kFillBelow = 19;
+constexpr float kFillAbove = 13;
 }  // namespace
 
 void BuildLoadingScene(engine::World& world) {
@@ -38,10 +40,7 @@ void BuildLoadingScene(engine::World& world) {
     engine::GameObject* bar = scene_kit::Rect(canvas, "Bar", {0.5f, 0}, {0, 300}, {800, 72});
     scene_kit::AddSliced(bar, style::sprite::kPill, style::palette::kShade);
     engine::GameObject* fill = scene_kit::Fill(bar, "Fill");
-    fill->transform()->Stretch(style::shadow::kSide + kFillInset,
-                               style::shadow::kBottom * kTrackScale + kFillInset,
-                               style::shadow::kSide + kFillInset,
-                               style::shadow::kTop * kTrackScale + kFillInset);
+    fill->transform()->Stretch(kFillSide, kFillBelow, kFillSide, kFillAbove);
     engine::ui::Image* fillImage = scene_kit::AddSprite(fill, style::sprite::kBar,
                                                         style::palette::kGold);
     fillImage->preserveAspect = false;
