@@ -61,6 +61,9 @@ LetterGridLayout* BuildList(engine::GameObject* board) {
     for (int i = 0; i < kListRows; ++i) {
         engine::GameObject* row = scene_kit::Rect(rows, "Row" + std::to_string(i), {0.5f, 1},
                                                   {0, -kRowPitch * i}, {kListWidth, 84});
+        // A cream pill behind the row's entries, shown with the row, so that
+        // the words read on any wallpaper.
+        scene_kit::AddSliced(row, style::sprite::kPill, style::palette::kCream);
         auto* group = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
         group->spacing = 14;
         group->childAlignment = engine::ui::TextAnchor::MiddleCenter;

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr engine::Color kBlack{0, 0, 0, 1};
-constexpr engine::Color kFoundGrey{0.5f, 0.5f, 0.5f, 1};
+// Grey, but deep enough to read on the list's cream rows.
+constexpr engine::Color kFoundGrey = style::palette::kMuted;
 constexpr float kPlateGrow = 1.4f;
 constexpr float kPlateSeconds = 0.2f;
 constexpr float kPlateFade = 0.5f;
