@@ -37,6 +37,8 @@ constexpr float kListHeight = 352;
 constexpr float kGridEdge = LetterLayout::kPanelEdge;
 constexpr int kListRows = 3;
 constexpr float kRowPitch = 88;
+// A row is as wide as the plate of the widest grid.
+constexpr float kRowWidth = kGridEdge + 2 * style::space::kM;
 constexpr float kListGap = 16;
 constexpr int kFlyingLetters = 12;
 constexpr int kOlderSegments = 12;
@@ -60,7 +62,7 @@ LetterGridLayout* BuildList(engine::GameObject* board) {
     list->GroupRoot = rows->transform();
     for (int i = 0; i < kListRows; ++i) {
         engine::GameObject* row = scene_kit::Rect(rows, "Row" + std::to_string(i), {0.5f, 1},
-                                                  {0, -kRowPitch * i}, {kListWidth, 84});
+                                                  {0, -kRowPitch * i}, {kRowWidth, 84});
         // A cream pill behind the row's entries, shown with the row, so that
         // the words read on any wallpaper.
         scene_kit::AddSliced(row, style::sprite::kPill, style::palette::kCream);
