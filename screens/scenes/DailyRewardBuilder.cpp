@@ -34,11 +34,10 @@ engine::GameObject* Faded(engine::GameObject* object, float scale) {
 }
 
 // A gift box's look ("Closed" or "Opened"): the tinted box and its gold ribbon.
-engine::GameObject* GiftLook(engine::GameObject* box, const char* name, const char* sprite,
-                             const char* ribbon, engine::Color color) {
+engine::GameObject* GiftLook(engine::GameObject* box, const char* name, engine::Color color,
+                             bool opened) {
     engine::GameObject* look = scene_kit::Rect(box, name, {0.5f, 0.5f}, {0, 0}, kLookSize);
-    scene_kit::AddSprite(look, sprite, color);
-    scene_kit::AddSprite(scene_kit::Fill(look, "Ribbon"), ribbon, palette::kGold);
+    GiftPicture(look, color, palette::kGold, opened);
     return look;
 }
 
@@ -55,10 +54,8 @@ void BuildBoxes(engine::GameObject* panel, DailyRewardViewController* controller
         scene_kit::AddImage(object, touch, true);
         auto* button = object->AddComponent<engine::ui::Button>();
         object->AddComponent<engine::ui::CanvasGroup>();
-        engine::GameObject* closed = GiftLook(object, "Closed", style::sprite::kGift,
-                                              style::sprite::kGiftRibbon, kBoxColors[i]);
-        engine::GameObject* opened = GiftLook(object, "Opened", style::sprite::kGiftOpen,
-                                              style::sprite::kGiftOpenRibbon, kBoxColors[i]);
+        engine::GameObject* closed = GiftLook(object, "Closed", kBoxColors[i], false);
+        engine::GameObject* opened = GiftLook(object, "Opened", kBoxColors[i], true);
         opened->SetActive(false);
         // The flash of a pick: the box's own shape in white.
         engine::GameObject* mask =

@@ -203,6 +203,10 @@ engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
     engine::GameObject* popup = frame.popup;
     if (localised) *localised = frame.title->gameObject()->id();
     if (onSale) {
+        // The offer's picture until it has its content: a gift.
+        engine::GameObject* gift =
+            scene_kit::Rect(frame.panel, "Gift", {0.5f, 0.5f}, {0, 40}, {280, 280});
+        GiftPicture(gift, style::palette::kRed);
         popup->AddComponent<OnSaleViewController>();
     } else {
         popup->AddComponent<GuiPopStackView>();

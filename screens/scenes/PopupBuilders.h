@@ -37,6 +37,11 @@ engine::ui::Button* PopupCloseButton(engine::GameObject* panel, const engine::Co
 engine::ui::Text* PanelText(engine::GameObject* object, const std::string& text, int fontSize,
                             engine::Color color = style::palette::kInk);
 
+// A gift box drawn on `object` (fitted to its rect) in `box`'s colour, its
+// ribbon ("<object>/Ribbon") in `ribbon`'s; `opened` draws it lid off.
+void GiftPicture(engine::GameObject* object, engine::Color box,
+                 engine::Color ribbon = style::palette::kGold, bool opened = false);
+
 engine::GameObject* BuildDailyRewardPopup(engine::GameObject* popups, Built& built);
 engine::GameObject* BuildSettingsPopup(engine::GameObject* popups);
 engine::GameObject* BuildShopPopup(engine::GameObject* popups);

@@ -1,5 +1,5 @@
 // The frame of every popup: backdrop, cream panel, title banner and the
-// corner close button (see PopupBuilders.h).
+// corner close button; the gift picture (see PopupBuilders.h).
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -55,6 +55,14 @@ engine::ui::Button* PopupCloseButton(engine::GameObject* panel, const engine::Co
 engine::ui::Text* PanelText(engine::GameObject* object, const std::string& text, int fontSize,
                             engine::Color color) {
     return scene_kit::AddText(object, text, fontSize, color);
+}
+
+void GiftPicture(engine::GameObject* object, engine::Color box, engine::Color ribbon,
+                 bool opened) {
+    scene_kit::AddSprite(object, opened ? style::sprite::kGiftOpen : style::sprite::kGift, box);
+    scene_kit::AddSprite(scene_kit::Fill(object, "Ribbon"),
+                         opened ? style::sprite::kGiftOpenRibbon : style::sprite::kGiftRibbon,
+                         ribbon);
 }
 
 }  // namespace screens::main_scene

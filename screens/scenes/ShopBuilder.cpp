@@ -112,9 +112,7 @@ engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     scene_kit::AddPanel(sale, palette::kRed);
     engine::GameObject* gift = scene_kit::Rect(sale, "Gift", {0, 0.5f}, {style::space::kL, 6},
                                                {120, 120});
-    scene_kit::AddSprite(gift, style::sprite::kGift, palette::kGold);
-    scene_kit::AddSprite(scene_kit::Fill(gift, "Ribbon"), style::sprite::kGiftRibbon,
-                         palette::kWhite);
+    GiftPicture(gift, palette::kGold, palette::kWhite);
     engine::GameObject* saleText = scene_kit::Rect(sale, "Text", {0.5f, 0.5f}, {60, 6}, {600, 120});
     scene_kit::AddText(saleText, "", style::type::kHeading)->fontStyle =
         engine::ui::FontStyle::Bold;
