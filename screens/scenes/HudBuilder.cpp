@@ -2,15 +2,16 @@
 //
 // Heads-up buttons (the interface root's button numbers): 0 invite, 1
 // settings, 2 back, 3 the coin counter (opens the shop), 4 shuffle, 5 hint,
-// 6 rewarded video, 7 bonus words (a place only), 8 the fan button, which
+// 6 rewarded video, 7 bonus words (a place only: the bonus-word button
+// is the play screen's), 8 the fan button, which
 // lives on the play screen. Each of 0 .. 7 has an enter and a leave
 // animation object that the interface root restarts. Button 6 is a place
 // whose button, "VideoIcon", the ad manager shows only while a rewarded
 // video is ready and play is up.
 //
-// Popups are places for the dialogs built later (daily reward, special
-// offer, settings, shop, rating, dictionaries): a titled panel with a close
-// button, registered on the popup stack while shown.
+// The dialogs come from their builders (PopupBuilders.h); the special offer
+// and the two word dictionaries stay titled panels with a close button,
+// registered on the popup stack while shown.
 #include <string>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "screens/labels/LanguageObject.h"
 #include "screens/labels/PlayerCoinText.h"
 #include "screens/labels/PriceLabels.h"
+#include "screens/play/BonusWordBtn.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/HudButtonMotion.h"
@@ -277,6 +279,7 @@ void BuildHud(engine::World& world, Built& built) {
     AddVideoCoins(world.Get(root->ButtonAnimationController[6]));
     AddFanPrice(built.fanButton);
     built.coinTarget = coins;
+    if (built.bonusWordBtn) built.bonusWordBtn->coinAnimationDestination = coins->id();
     root->coinTarget = coins->id();
     root->coinGeneratePlace = built.coinPlace->id();
     root->coinTemplate = PlayerCoinManager::kCoinTemplatePath;
@@ -310,8 +313,7 @@ void BuildPopups(engine::World& world, Built& built) {
         panel->Find("CloseBtn")->gameObject()->AddComponent<AFXButton>()->UIAFXType =
             UIAFX::close_click;
     }
-    root->BonusWordDictionaryPage =
-        Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
+    root->BonusWordDictionaryPage = BuildBonusWordsPopup(popups, built)->id();
     root->simpleDictionary =
         Popup(popups, "SimpleDictionary", scene_kit::kDictionaryGlyph, false)->id();
 }

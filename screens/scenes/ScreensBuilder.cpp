@@ -28,6 +28,7 @@
 #include "screens/play/PlayGameViewController.h"
 #include "screens/play/TitleBGAnim.h"
 #include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
@@ -269,6 +270,7 @@ void BuildPlay(engine::World& world, Built& built) {
     // The bonus-word letter flight, one container per letter of the longest word.
     engine::GameObject* flight = scene_kit::Fill(play, "BonusWordFlight");
     flight->AddComponent<FlyBonusWordController>()->CreateContainers(kFlightLetters);
+    BuildBonusWordButton(play, built);
 }
 
 void BuildLetterBlocks(engine::World&, Built& built, engine::GameObject* panel) {

@@ -32,20 +32,6 @@ const Pack kPacks[] = {
 constexpr float kPackHeight = 232;
 constexpr float kTitleRoom = 190;
 
-engine::GameObject* Motion(engine::GameObject* popup, const char* name, engine::GameObject* panel,
-                           bool appear) {
-    engine::GameObject* object = popup->world().CreateGameObject(name, popup->transform());
-    auto* motion = object->AddComponent<PopupMotion>();
-    motion->target = panel->id();
-    motion->fromScale = appear ? 0.85f : 1;
-    motion->toScale = appear ? 1 : 0.85f;
-    motion->fromAlpha = appear ? 0 : 1;
-    motion->toAlpha = appear ? 1 : 0;
-    motion->seconds = appear ? 0.3f : 0.45f;
-    object->SetActive(false);
-    return object;
-}
-
 // A pack's coins: a stack of `count` coins, each a little above and beside
 // the one before ("Coin/Coin<i>", the last on top).
 void CoinStack(engine::GameObject* row, int count) {
@@ -88,6 +74,20 @@ void BuildPack(engine::GameObject* list, const Pack& pack, int index) {
 
 }  // namespace
 
+engine::GameObject* PopupMotionObject(engine::GameObject* popup, const char* name, engine::GameObject* panel,
+                           bool appear) {
+    engine::GameObject* object = popup->world().CreateGameObject(name, popup->transform());
+    auto* motion = object->AddComponent<PopupMotion>();
+    motion->target = panel->id();
+    motion->fromScale = appear ? 0.85f : 1;
+    motion->toScale = appear ? 1 : 0.85f;
+    motion->fromAlpha = appear ? 0 : 1;
+    motion->toAlpha = appear ? 1 : 0;
+    motion->seconds = appear ? 0.3f : 0.45f;
+    object->SetActive(false);
+    return object;
+}
+
 engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     const PopupFrame frame =
         MakePopupFrame(popups, "Shop", {IAPViewController::kWidth, IAPViewController::kHeight},
@@ -126,8 +126,8 @@ engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     controller->packs = packs->id();
 
     PopupCloseButton(panel, controller, [controller] { controller->CloseView(); });
-    controller->AppearController = Motion(popup, "Appear", panel, true)->id();
-    controller->DisappearController = Motion(popup, "Disappear", panel, false)->id();
+    controller->AppearController = PopupMotionObject(popup, "Appear", panel, true)->id();
+    controller->DisappearController = PopupMotionObject(popup, "Disappear", panel, false)->id();
     popup->SetActive(false);
     return popup;
 }

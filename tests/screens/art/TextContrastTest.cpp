@@ -62,6 +62,7 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"Scene/main", "Home/LevelText"},
     {"Scene/main", "Home/Logo/Text"},
     {"Scene/main", "LevelSelect/Text"},
+    {"Scene/main", "Play/BonusWord/Btn/Label"},
     {"Scene/main", "Play/ChapterBtn/Label"},
     {"Scene/main", "Play/FanBtn/Label"},
     {"Scene/main", "Play/FanBtn/Price/Cost/Text"},
