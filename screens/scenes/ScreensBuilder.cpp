@@ -101,21 +101,16 @@ void Brilliance(engine::GameObject* parent, engine::Vector2 anchor, engine::Vect
     points->AddComponent<BrilliancePointText>();
 }
 
-// The game's name in the display face, white on a rounded plaque, over its
-// own soft shadow ("Logo/Shadow", "Logo/Text").
+// The game's name in the display face, white on a rounded plaque
+// ("Logo/Text"), centred on the plaque's face above its shadow.
 engine::ui::Image* Logo(engine::GameObject* home) {
     engine::GameObject* logo = scene_kit::Rect(home, "Logo", {0.5f, 1}, {0, -420}, {900, 260});
     engine::ui::Image* plaque = scene_kit::AddPanel(logo, kLogoPlaque);
-    for (const bool shadow : {true, false}) {
-        engine::ui::Text* text =
-            scene_kit::Label(logo, shadow ? "Shadow" : "Text", "TESSALY", style::type::kDisplay,
-                             shadow ? style::Rgb(0x000000, 0.35f) : style::palette::kWhite);
-        text->font = style::face::kDisplay;
-        text->fontStyle = engine::ui::FontStyle::Bold;
-        // Centred on the plaque's face (above its shadow), the shadow a
-        // little below the letters.
-        text->transform()->SetAnchoredPosition({0, shadow ? 0.0f : 8.0f});
-    }
+    engine::ui::Text* text =
+        scene_kit::Label(logo, "Text", "TESSALY", style::type::kDisplay, style::palette::kWhite);
+    text->font = style::face::kDisplay;
+    text->fontStyle = engine::ui::FontStyle::Bold;
+    text->transform()->SetAnchoredPosition({0, 6});
     return plaque;
 }
 
