@@ -32,10 +32,11 @@ using scene_kit::Hex;
 using Factory = engine::GameObject* (*)(engine::World&, engine::Transform*);
 
 const engine::Color kDim = Hex(0x000000, 0.55f);
-const engine::Color kPanel = Hex(0x2c4a6b, 0.95f);
 // The tutorial steps' text panels.
 const engine::Color kStepPanel = style::palette::kShade;
-const engine::Color kGreen = Hex(0x3fb55a);
+const engine::Color kGreen = style::palette::kGreen;
+// A button's label sits on the face, above the lip of its sprite.
+constexpr float kFaceLift = (style::shadow::kBottom - style::shadow::kTop) / 2;
 // The pointing hand, white on a round purple plate: it reads on the dim and
 // on the lifted blocks alike.
 const engine::Color kFingerColor = style::palette::kWhite;
@@ -107,7 +108,10 @@ engine::ui::Text* GotItButton(engine::GameObject* panel, engine::GameObject* roo
                 w->Destroy(guide);
             }
         });
-    return scene_kit::Label(button->gameObject(), "Text", "", 56);
+    engine::ui::Text* text = scene_kit::Label(button->gameObject(), "Text", "", style::type::kBody);
+    text->fontStyle = engine::ui::FontStyle::Bold;
+    text->transform()->SetAnchoredPosition({0, kFaceLift});
+    return text;
 }
 
 // --- the first-play tutorial ----------------------------------------------------------
@@ -165,9 +169,10 @@ engine::GameObject* MakeTitleThemeGuide(engine::World& world, engine::Transform*
     // the board in sight.
     engine::GameObject* panel =
         scene_kit::Rect(root, "ThemePanel", {0.5f, 1}, {0, -30}, {1000, 270});
-    scene_kit::AddImage(panel, kPanel, true);
+    scene_kit::AddPanel(panel, style::palette::kCream, true);
     engine::GameObject* note = scene_kit::Rect(panel, "Text", {0.5f, 1}, {0, -15}, {940, 120});
-    engine::ui::Text* noteText = scene_kit::AddText(note, "", 40);
+    engine::ui::Text* noteText =
+        scene_kit::AddText(note, "", style::type::kCaption, style::palette::kInk);
     noteText->horizontalOverflow = engine::ui::HorizontalWrapMode::Wrap;
     engine::ui::Button* gotIt = scene_kit::Button(
         panel, "GotItBtn", {0.5f, 0}, {0, 20}, {360, 100}, kGreen, "", nullptr,
@@ -175,7 +180,10 @@ engine::GameObject* MakeTitleThemeGuide(engine::World& world, engine::Transform*
             engine::World* w = engine::World::Current();
             if (engine::GameObject* p = w ? w->Get(id) : nullptr) p->SetActive(false);
         });
-    engine::ui::Text* gotItText = scene_kit::Label(gotIt->gameObject(), "Text", "", 52);
+    engine::ui::Text* gotItText =
+        scene_kit::Label(gotIt->gameObject(), "Text", "", style::type::kLabel);
+    gotItText->fontStyle = engine::ui::FontStyle::Bold;
+    gotItText->transform()->SetAnchoredPosition({0, kFaceLift});
     auto* theme = panel->AddComponent<ThemeTitle>();
     theme->themecontenttext = note->id();
     theme->gotitbtntext = gotItText->gameObject()->id();
@@ -208,9 +216,10 @@ Note DimmedNote(engine::World& world, engine::Transform* parent, const char* nam
     engine::GameObject* root = Root(world, parent, name, type);
     Overlay(root);
     engine::GameObject* panel = scene_kit::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 520});
-    scene_kit::AddImage(panel, kPanel, true);
+    scene_kit::AddPanel(panel, style::palette::kCream, true);
     engine::GameObject* line = scene_kit::Rect(panel, "Text", {0.5f, 1}, {0, -40}, {840, 280});
-    engine::ui::Text* message = scene_kit::AddText(line, "", 52);
+    engine::ui::Text* message = scene_kit::AddText(line, "", style::type::kBody, style::palette::kInk);
+    message->fontStyle = engine::ui::FontStyle::Bold;
     message->horizontalOverflow = engine::ui::HorizontalWrapMode::Wrap;
     engine::ui::Text* button = GotItButton(panel, root, {0.5f, 0}, {0, 40}, switchOff);
     return {root, panel, message, button};
@@ -242,9 +251,11 @@ void Texts(const Note& note, InterfaceTexts::Text InterfaceTexts::*messageText,
     texts->message = note.message->gameObject()->id();
     texts->button = note.button->gameObject()->id();
     texts->messageText = messageText;
-    if (!messageText) {
+    if (!messageText && *symbol) {
         note.message->text = symbol;
         note.message->fontSize = 160;
+        note.message->font = style::face::kIcons;
+        note.message->color = style::palette::kBlue;
     }
 }
 
@@ -284,14 +295,8 @@ engine::GameObject* MakeRewardVideoPanel(engine::World& world, engine::Transform
     const float gotItTop = watchTop + kWatchHeight + style::space::kM;
     const float height = gotItTop + 130 + style::space::kL;
     note.panel->transform()->SetSizeDelta({900, height});
-    engine::ui::Image* card = note.panel->GetComponent<engine::ui::Image>();
-    card->SetSpritePath(style::sprite::kPanel);
-    card->type = engine::ui::ImageType::Sliced;
-    card->color = palette::kCream;
-    card->borderScale = scene_kit::FittedBorderScale(style::sprite::kPanel, {900, height});
-    note.message->fontSize = style::type::kBody;
-    note.message->color = palette::kInk;
-    note.message->fontStyle = engine::ui::FontStyle::Bold;
+    note.panel->GetComponent<engine::ui::Image>()->borderScale =
+        scene_kit::FittedBorderScale(style::sprite::kPanel, {900, height});
     note.message->transform()->SetSizeDelta({840, kMessageHeight});
     note.message->transform()->SetAnchoredPosition({0, -messageTop});
     auto* backdrop = note.root->AddComponent<GUIShadowViewController>();
@@ -307,7 +312,7 @@ engine::GameObject* MakeRewardVideoPanel(engine::World& world, engine::Transform
     engine::ui::Button* watch = scene_kit::Button(
         note.panel, "WatchBtn", {0.5f, 1}, {0, -watchTop}, {520, kWatchHeight}, palette::kPurple,
         "", view, [view] { view->ShowVideo(); });
-    const float faceLift = (style::shadow::kBottom - style::shadow::kTop) / 2;
+    const float faceLift = kFaceLift;
     engine::GameObject* camera = scene_kit::Rect(watch->gameObject(), "Icon", {0, 0.5f},
                                                  {style::space::kL, faceLift}, {80, 100});
     scene_kit::AddText(camera, icons::kVideo, style::icon_size::kSmall);
@@ -316,9 +321,6 @@ engine::GameObject* MakeRewardVideoPanel(engine::World& world, engine::Transform
     watchText->transform()->SetAnchoredPosition({40, faceLift});
     watchText->transform()->SetSizeDelta({-160, 0});
     engine::GameObject* gotItObject = note.button->transform()->parent()->gameObject();
-    gotItObject->GetComponent<engine::ui::Image>()->color = palette::kGreen;
-    note.button->fontStyle = engine::ui::FontStyle::Bold;
-    note.button->transform()->SetAnchoredPosition({0, faceLift});
     engine::ui::Button* gotIt = gotItObject->GetComponent<engine::ui::Button>();
     gotIt->onClick.Clear();
     gotIt->onClick.Add(view, [view] { view->close(); });
@@ -344,7 +346,8 @@ engine::GameObject* MakeShuffleOrHintGuide(engine::World& world, engine::Transfo
     world.BeginBatch();
     const Note note = DimmedNote(world, parent, GuideViewController::kUseShuffleOrHintGuide,
                                  "ShuffleHint");
-    Texts(note, nullptr, "\u21c4 ?");
+    const std::string symbols = std::string(icons::kShuffle) + "  " + icons::kHint;
+    Texts(note, nullptr, symbols.c_str());
     note.panel->transform()->SetAnchors({0.5f, 0}, {0.5f, 0});
     note.panel->transform()->SetPivot({0.5f, 0});
     note.root->AddComponent<UseShuffleGuide>()->container = note.panel->id();
@@ -367,9 +370,10 @@ constexpr char kChallengeType[] = "ChallengeWord";
 constexpr char kWholeword[] = "UseWholewordGuide";
 constexpr char kHint[] = "UseHintGuide";
 constexpr char kChallenge[] = "ChallengeWordFirstFoundGuide";
-constexpr char kFan[] = "\u224b";
-constexpr char kQuestion[] = "?";
-constexpr char kStar[] = "\u2605";
+// The tools' icons (the icon face's magic wand, light bulb and star).
+constexpr char kFan[] = "\uf0d0";
+constexpr char kQuestion[] = "\uf0eb";
+constexpr char kStar[] = "\uf005";
 
 }  // namespace
 

@@ -3,15 +3,10 @@
 // and in three scripts. How a text and its background are measured is in
 // support/TextContrast.h; texts under a popup's backdrop or an overlay are
 // not measured.
-//
-// kKnownFailures lists the texts of today's look that are too faint; the check
-// skips them. Restyling a screen empties its rows, and a listed text that now
-// passes fails the test until its row is removed, so the table only shrinks.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/device/Screen.h"
 #include "platform/ui/UiFonts.h"
@@ -24,31 +19,6 @@ namespace {
 constexpr double kMinimumRatio = 4.5;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-struct KnownFailure {
-    const char* scene;   // the engine scene
-    const char* object;  // the text's object
-    // The languages it fails in, by device language name; none for every one.
-    std::vector<const char*> languages = {};
-};
-
-// The texts of today's look that fail the check, which skips them. Restyling
-// empties this table: a text that passes must leave it (the test says so).
-const std::vector<KnownFailure> kKnownFailures = {
-    {"Scene/main", "Guide/GuideCanvas/BonusWordFirstFoundGuide/Panel/GotItBtn/Text"},
-    {"Scene/main", "Guide/GuideCanvas/ChallengeWordFirstFoundGuide/Panel/GotItBtn/Text"},
-    {"Scene/main", "Guide/GuideCanvas/FirstCompleteOneSeries/Panel/GotItBtn/Text"},
-    {"Scene/main", "Guide/GuideCanvas/UseHintGuide/Panel/GotItBtn/Text"},
-    {"Scene/main", "Guide/GuideCanvas/UseShuffleOrHintGuide/Panel/GotItBtn/Text"},
-    {"Scene/main", "Guide/GuideCanvas/UseWholewordGuide/Panel/GotItBtn/Text"},
-};
-
-bool Applies(const KnownFailure& row, const std::string& language) {
-    if (row.languages.size() == 0) return true;
-    for (const char* l : row.languages)
-        if (language == l) return true;
-    return false;
-}
 
 class TextContrastTest : public screens_test::SceneTour,
                          public ::testing::WithParamInterface<std::string> {
@@ -69,9 +39,6 @@ class TextContrastTest : public screens_test::SceneTour,
 
 TEST_P(TextContrastTest, EveryVisibleTextIsReadable) {
     using Key = std::pair<std::string, std::string>;  // scene, object
-    std::set<Key> known;
-    for (const KnownFailure& row : kKnownFailures)
-        if (Applies(row, GetParam())) known.insert({row.scene, row.object});
     std::set<Key> failing;
     size_t measured = 0;
     TourAll([&](const std::string& stop) {
@@ -80,7 +47,7 @@ TEST_P(TextContrastTest, EveryVisibleTextIsReadable) {
             ++measured;
             if (t.reading.ratio >= kMinimumRatio) continue;
             const Key key{scene, t.path};
-            if (!failing.insert(key).second || known.count(key)) continue;
+            if (!failing.insert(key).second) continue;
             ADD_FAILURE() << scene << " scene, " << stop << ": " << t.path << " \"" << t.text
                           << "\" is " << testing_support::HexColour(t.reading.text) << " on "
                           << testing_support::HexColour(t.reading.background) << ", "
@@ -88,11 +55,6 @@ TEST_P(TextContrastTest, EveryVisibleTextIsReadable) {
         }
     });
     EXPECT_GT(measured, 0u);
-    for (const Key& key : known) {
-        EXPECT_TRUE(failing.count(key))
-            << key.first << " scene: " << key.second << " is readable in " << GetParam()
-            << " now; remove it from kKnownFailures (or drop the language from its row)";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextContrastTest,
