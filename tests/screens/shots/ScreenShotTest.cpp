@@ -1,13 +1,15 @@
 // Screenshots of the real game at 540 x 960 from the software renderer,
-// compared byte for byte with the committed references: home, the play
-// screen of level 1 with one word found, and the level-complete screen
-// after level 1. The clock is fixed, random is seeded, and every wait for
+// compared byte for byte with the committed references: every screen, popup
+// and panel of the game once (home, loading, chapters, the play screen of
+// level 1 with one word found, level complete, the word-search board, the
+// dialogs, a guide note and the developer panel). The clock is fixed, random is seeded, and every wait for
 // the worker threads is followed by a fixed run of frames, so the same
 // build draws the same bytes. After an intended change of the screens, run
 // with TESSALY_UPDATE_REFERENCES=1 and look at every file.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/blocks/WordBlocksLetter.h"
 #include "board/blocks/WordBlocksLetterLayout.h"
@@ -17,11 +19,15 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiRenderer.h"
+#include "screens/guide/GuideViewController.h"
+#include "screens/scenes/GameScenes.h"
 #include "screens/support/GameFixture.h"
 #include "search_board/tray/LetterTray.h"
 #include "search_board/tray/WordGestureReceiver.h"
 #include "state/app/BoardSetting.h"
 #include "state/app/GUIEventHandler.h"
+#include "state/config/GameConfig.h"
+#include "state/data/IBonusWordLookup.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "support/ReferenceImage.h"
@@ -31,6 +37,12 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 const engine::Color kBackdrop{0.08f, 0.09f, 0.12f, 1};
+
+// Every word outside the level is a real word.
+class AnyWordLookup : public IBonusWordLookup {
+  public:
+    bool IsBonusWord(const std::string&) const override { return true; }
+};
 
 class ScreenShotTest : public screens_test::GameFixture {
   protected:
@@ -51,6 +63,23 @@ class ScreenShotTest : public screens_test::GameFixture {
         EXPECT_TRUE(testing_support::FrameMatchesReference(
             world(), kWidth, kHeight, testing_support::ReferenceImagePath("screens", name),
             kBackdrop));
+    }
+
+    // Home, then level 1 in play without its first-play tutorial.
+    void ReachPlayWithoutTutorial() {
+        engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+        ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    }
+
+    // Drags the blocks of level word `index` backwards, a word outside the
+    // level, and waits for it to fly into the bonus button.
+    void FindBonusWord(int index) {
+        WordBlocksLetterLayout* board = Board();
+        ASSERT_NE(board, nullptr);
+        const auto* blocks = board->wordLayoutDic.Find(index);
+        ASSERT_NE(blocks, nullptr);
+        game().Drag(std::vector<WordBlocksLetter*>(blocks->rbegin(), blocks->rend()));
+        game().Advance(3);
     }
 
     // Fixed on a Monday morning: the first start is a new day (the daily
@@ -163,6 +192,63 @@ TEST_F(ScreenShotTest, SearchBoardWithFoundAndHintedWords) {
     game().Advance(4);
     ASSERT_EQ(MatchedWordHandler::Instance->matchedLevelWord.size(), 1u);
     ExpectMatchesReference("search_board");
+}
+
+// The loading scene at its first frames, before any step has filled.
+TEST_F(ScreenShotTest, Loading) {
+    world().LoadSceneNow(screens::FirstScene());
+    game().Frame(2);
+    ExpectMatchesReference("loading");
+}
+
+// The chapter list from the play screen's map button.
+TEST_F(ScreenShotTest, ChapterSelect) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlayWithoutTutorial());
+    ASSERT_TRUE(game().Click("Play/ChapterBtn"));
+    game().Advance(1.5);
+    ASSERT_EQ(Presented(), SceneType::ChapterSelect);
+    ExpectMatchesReference("chapter_select");
+}
+
+// The bonus-word dictionary with two words found outside the level.
+TEST_F(ScreenShotTest, BonusWordsWithTwoWords) {
+    engine::PlayerPrefs::SetInt(GameData::firstOnBonusWordRevealKey, 1);
+    ASSERT_NO_FATAL_FAILURE(ReachPlayWithoutTutorial());
+    AnyWordLookup lookup;
+    world().Provide<IBonusWordLookup>(&lookup);
+    ASSERT_NO_FATAL_FAILURE(FindBonusWord(0));
+    ASSERT_NO_FATAL_FAILURE(FindBonusWord(1));
+    ASSERT_TRUE(game().Click("Play/BonusWord/Btn"));
+    game().Advance(1);
+    ASSERT_NE(game().Find("Popups/BonusWords"), nullptr);
+    ExpectMatchesReference("bonus_words");
+}
+
+// The video-for-coins panel over home.
+TEST_F(ScreenShotTest, RewardVideoPanel) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    GuideViewController::Instance->ShowRewardVideoPanel();
+    game().Advance(1);
+    ASSERT_NE(game().Find("Guide/GuideCanvas/FreeCoinsRewardVideoPanel"), nullptr);
+    ExpectMatchesReference("reward_video");
+}
+
+// The hint guide over level 1: the dimmed board with the hint button lifted.
+TEST_F(ScreenShotTest, HintGuide) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlayWithoutTutorial());
+    GuideViewController::Instance->ShowUseHintGuideView();
+    game().Advance(1);
+    ASSERT_NE(game().Find(std::string("Guide/GuideCanvas/") + GuideViewController::kUseHintGuide),
+              nullptr);
+    ExpectMatchesReference("hint_guide");
+}
+
+// Home with the developer switch: its panel of keys.
+TEST_F(ScreenShotTest, DeveloperPanel) {
+    GameConfig::TestMode = true;
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NE(game().Find("Developer/Panel"), nullptr);
+    ExpectMatchesReference("developer");
 }
 
 }  // namespace
