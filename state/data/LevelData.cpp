@@ -21,14 +21,6 @@ namespace {
 
 constexpr std::string_view kNameSeparator = "---";
 
-size_t Count(std::string_view text, char c) {
-    size_t n = 0;
-    for (const char* at = text.data(), *end = at + text.size();
-         (at = static_cast<const char*>(std::memchr(at, c, end - at))) != nullptr; ++at)
-        ++n;
-    return n;
-}
-
 // Where the bytes that matter lie in a block of 64: bit k of each mask is
 // byte k of the block.
 struct BlockMasks {
@@ -58,6 +50,34 @@ uint64_t BytesEqual(const char* block, char c) {
     return mask;
 }
 #endif
+
+// How many LF and CR the text holds.
+struct LineEnds {
+    size_t lf = 0;
+    size_t cr = 0;
+};
+
+// The set bits of a mask that has few (a loop, as not every processor
+// counts them in one instruction).
+size_t SetBits(uint64_t mask) {
+    size_t n = 0;
+    for (; mask != 0; mask &= mask - 1) ++n;
+    return n;
+}
+
+LineEnds CountLineEnds(std::string_view text) {
+    LineEnds n;
+    size_t i = 0;
+    for (; text.size() - i >= kBlock; i += kBlock) {
+        n.lf += SetBits(BytesEqual(text.data() + i, '\n'));
+        n.cr += SetBits(BytesEqual(text.data() + i, '\r'));
+    }
+    for (; i < text.size(); ++i) {
+        n.lf += text[i] == '\n' ? 1 : 0;
+        n.cr += text[i] == '\r' ? 1 : 0;
+    }
+    return n;
+}
 
 BlockMasks MasksOf(const char* block, bool hasCr) {
     BlockMasks masks;
@@ -178,9 +198,9 @@ std::vector<WordLevel> ParseText(std::string text) {
     auto shared = std::make_shared<const std::string>(std::move(text));
     std::vector<WordLevel> levels;
     // At most one level per line end, plus a last line without one.
-    const size_t crs = Count(*shared, '\r');
-    levels.reserve(Count(*shared, '\n') + crs + 1);
-    LevelLineScanner(std::move(shared), levels).Scan(crs > 0);
+    const LineEnds ends = CountLineEnds(*shared);
+    levels.reserve(ends.lf + ends.cr + 1);
+    LevelLineScanner(std::move(shared), levels).Scan(ends.cr > 0);
     return levels;
 }
 
