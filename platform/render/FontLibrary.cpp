@@ -223,8 +223,15 @@ std::vector<std::string> FontLibrary::DefaultFontFolders() {
 FontLibrary::FontLibrary(std::vector<std::string> fontFolders) : folders_(std::move(fontFolders)) {
     ready_ = TTF_Init() == 0;
     if (!ready_) Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
-    families_["Sans"] = {"DejaVuSans.ttf"};
-    families_["Sans Bold"] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
+    // The interface face (Noto Sans, DejaVu Sans where it is missing), the
+    // logo's display face and the icon font of the buttons' pictures.
+    families_["Sans"] = {"NotoSans-Regular.ttf", "DejaVuSans.ttf"};
+    families_["Sans Bold"] = {"NotoSans-Bold.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
+    families_["Display"] = {"NotoSansDisplay-Regular.ttf", "NotoSans-Regular.ttf", "DejaVuSans.ttf"};
+    families_["Display Bold"] = {"NotoSansDisplay-Bold.ttf", "NotoSans-Bold.ttf",
+                                 "DejaVuSans-Bold.ttf"};
+    families_["Icons"] = {"fontawesome-webfont.ttf", "FontAwesome.otf"};
+    families_["Icons Bold"] = families_["Icons"];
 }
 
 FontLibrary::~FontLibrary() {
@@ -298,6 +305,10 @@ FontLibrary::Face* FontLibrary::PrimaryFace(const FontKey& font) {
         family = families_.find("Sans");
     }
     for (const std::string& file : family->second) {
+        if (Face* face = OpenFace(file, size)) return face;
+    }
+    // A family none of whose files opens is drawn in "Sans" too.
+    for (const std::string& file : families_["Sans"]) {
         if (Face* face = OpenFace(file, size)) return face;
     }
     for (const std::string& file : FallbackFiles(U'A', false)) {

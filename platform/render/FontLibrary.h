@@ -33,8 +33,9 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Names the font files of a family, best first (file names searched in
-    // the font folders, or absolute paths). "Sans" and "Sans Bold" are known
-    // from the start.
+    // the font folders, or absolute paths). Known from the start: "Sans" and
+    // "Sans Bold" (the interface), "Display" and "Display Bold" (the logo),
+    // "Icons" (pictures by code point, see toolkit/views/Icons.h).
     void SetFamily(const std::string& family, std::vector<std::string> files);
     // Changes whenever a family is set, so that caches of drawn lines can
     // tell that they are stale.

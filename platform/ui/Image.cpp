@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/NineSlice.h"
 #include "platform/ui/UIGradient.h"
 #include "platform/ui/UiPainter.h"
 
@@ -79,7 +80,29 @@ void Image::Paint(UiPainter& painter) {
     if (type == ImageType::Filled) {
         quad.fill = ImageFill{fillMethod, fillAmount, fillOrigin, fillClockwise};
     }
+    if (type == ImageType::Sliced && s && !s->border().IsZero()) {
+        PaintSliced(painter, quad);
+        return;
+    }
     painter.renderer().DrawTexturedQuad(quad);
+}
+
+void Image::PaintSliced(UiPainter& painter, const TexturedQuad& whole) {
+    const Sprite& s = *sprite();
+    const Rect r = transform()->rect();
+    for (const SlicePart& part : NineSlice(r, s.size(), s.border(), borderScale)) {
+        TexturedQuad quad = whole;
+        quad.corners = painter.QuadOf(*transform(), part.rect);
+        quad.uv = part.uv;
+        if (whole.bottomTint && r.height > 0) {
+            // The gradient runs over the whole rect, not each part.
+            const float top = (r.yMax() - part.rect.yMax()) / r.height;
+            const float bottom = (r.yMax() - part.rect.yMin()) / r.height;
+            quad.tint = Color::Lerp(whole.tint, *whole.bottomTint, top);
+            quad.bottomTint = Color::Lerp(whole.tint, *whole.bottomTint, bottom);
+        }
+        painter.renderer().DrawTexturedQuad(quad);
+    }
 }
 
 }  // namespace engine::ui

@@ -5,17 +5,21 @@
 // draws only the part given by `fillAmount` (Horizontal from the left or
 // right, Vertical from the bottom or top, Radial360 sweeping about the
 // centre from the bottom, right, top or left). `preserveAspect` fits the
-// sprite into the rect without stretching.
+// sprite into the rect without stretching. A Sliced image draws its sprite
+// in nine parts by the sprite's borders (NineSlice): corners at their size
+// (times `borderScale`, the rect's units per sprite pixel), edges and centre
+// stretched; a sprite without borders is drawn as a Simple one.
 #include <memory>
 #include <string>
 
+#include "platform/render/IRenderer.h"
 #include "platform/render/ImageFill.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 
 class Image : public Graphic {
   public:
@@ -25,6 +29,7 @@ class Image : public Graphic {
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    float borderScale = 1;
 
     // The sprite, loading it from its path on first use; null when none.
     const Sprite* sprite() const;
@@ -43,6 +48,8 @@ class Image : public Graphic {
     Rect DrawnRect() const;
 
   private:
+    void PaintSliced(UiPainter& painter, const TexturedQuad& whole);
+
     mutable std::shared_ptr<const Sprite> sprite_;
     std::string spritePath_;
     mutable bool loadTried_ = false;

@@ -1,7 +1,9 @@
 #pragma once
 // A directional light: it shines along its object's +z. The first enabled
-// light also gives the scene's ambient colour. A scene without lights is
-// lit from the upper left in front of the view.
+// light also gives the scene's fill: a face turned up takes the sky's
+// `ambient`, a face turned down the light bounced off the ground
+// (`groundAmbient`), the ones between a blend. A scene without lights is
+// lit from the upper left in front of the view with the default fill.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -9,9 +11,10 @@ namespace engine {
 
 class Light : public Component {
   public:
-    Color color = Color::white();
-    float intensity = 1;
-    Color ambient{0.35f, 0.35f, 0.38f, 1};
+    Color color{1, 0.96f, 0.9f, 1};
+    float intensity = 0.72f;
+    Color ambient{0.48f, 0.52f, 0.6f, 1};
+    Color groundAmbient{0.3f, 0.27f, 0.24f, 1};
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Draws one of the unit shapes on its object in a flat colour, lit by the
 // scene's lights (or unlit, for flat 2D art). Among renderers, a higher
-// sortingOrder is drawn later (over the others) whatever the depth.
+// sortingOrder is drawn later (over the others) whatever the depth. Within
+// a sorting order, ground shapes (floors, pool decks, roads: nothing is
+// seen under them) are drawn first, then contact shadows, then the rest.
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -18,6 +20,7 @@ class PrimitiveRenderer : public Component {
     PrimitiveType shape = PrimitiveType::Cube;
     Color color = Color::white();
     bool lit = true;
+    bool ground = false;
     int sortingOrder = 0;
 
     // The world-space box around the drawn shape.

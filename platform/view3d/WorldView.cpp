@@ -10,6 +10,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/IRenderer.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
 #include "platform/view3d/Light.h"
 #include "platform/view3d/PrimitiveRenderer.h"
 #include "platform/view3d/TextMesh.h"
@@ -22,8 +23,13 @@ namespace {
 constexpr float kCell = 2.0f;
 constexpr int kMaxCuts = 24;
 
+// Within a sorting order: ground shapes first, then the shadows on them,
+// then everything else back to front.
+enum class Pass { Ground, Shadow, Solid };
+
 struct Item {
     int order = 0;
+    Pass pass = Pass::Solid;
     float depth = 0;
     size_t sequence = 0;
     Color color;
@@ -55,16 +61,19 @@ struct View {
 };
 
 struct Lighting {
-    Color ambient{0.4f, 0.4f, 0.42f, 1};
+    Color sky{0.48f, 0.52f, 0.6f, 1};
+    Color bounce{0.3f, 0.27f, 0.24f, 1};
     struct Dir {
         Vector3 direction;
         Color color;
     };
     std::vector<Dir> lights;
 
+    // Hemisphere fill by how far the face turns up, plus each key light.
     Color Shade(Color base, Vector3 normal, bool lit) const {
         if (!lit) return base;
-        Color sum = ambient;
+        const float up = Mathf::Clamp01(0.5f + 0.5f * normal.y);
+        Color sum = bounce + (sky - bounce) * up;
         for (const Dir& d : lights) {
             const float k = std::max(0.0f, Vector3::Dot(normal, -d.direction));
             sum = sum + d.color * k;
@@ -79,13 +88,16 @@ Lighting LightsOf(World& world) {
     bool first = true;
     for (Light* light : world.FindObjectsOfType<Light>()) {
         if (!light->isActiveAndEnabled()) continue;
-        if (first) l.ambient = light->ambient;
+        if (first) {
+            l.sky = light->ambient;
+            l.bounce = light->groundAmbient;
+        }
         first = false;
         l.lights.push_back(
             {light->transform()->forward().normalized(), light->color * light->intensity});
     }
     if (first)
-        l.lights.push_back({Vector3{0.35f, -0.8f, 0.5f}.normalized(), {0.75f, 0.75f, 0.72f, 1}});
+        l.lights.push_back({Vector3{0.35f, -0.8f, 0.5f}.normalized(), {0.72f, 0.69f, 0.65f, 1}});
     return l;
 }
 
@@ -117,7 +129,7 @@ Matrix4x4 NormalMatrix(const Matrix4x4& m) {
 }
 
 void AddPolygon(const View& v, const std::vector<Vector3>& worldPoly, Color color, int order,
-                std::vector<Item>& items) {
+                Pass pass, std::vector<Item>& items) {
     std::vector<Vector3> viewPoly;
     viewPoly.reserve(worldPoly.size());
     for (const Vector3& p : worldPoly)
@@ -134,6 +146,7 @@ void AddPolygon(const View& v, const std::vector<Vector3>& worldPoly, Color colo
     depth /= static_cast<float>(clipped.size());
     Item item;
     item.order = order;
+    item.pass = pass;
     item.depth = depth;
     item.color = color;
     const Vector2 first = v.ToPixels(clipped[0]);
@@ -146,9 +159,9 @@ void AddPolygon(const View& v, const std::vector<Vector3>& worldPoly, Color colo
 }
 
 void AddFace(const View& v, const std::array<Vector3, 4>& c, int count, Color color, int order,
-             std::vector<Item>& items) {
+             Pass pass, std::vector<Item>& items) {
     if (count == 3) {
-        AddPolygon(v, {c[0], c[1], c[2]}, color, order, items);
+        AddPolygon(v, {c[0], c[1], c[2]}, color, order, pass, items);
         return;
     }
     const float lu = Vector3::Distance(c[0], c[1]), lv = Vector3::Distance(c[0], c[3]);
@@ -163,7 +176,8 @@ void AddFace(const View& v, const std::array<Vector3, 4>& c, int count, Color co
         for (int j = 0; j < nv; ++j) {
             const float s0 = float(i) / nu, s1 = float(i + 1) / nu, t0 = float(j) / nv,
                         t1 = float(j + 1) / nv;
-            AddPolygon(v, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, color, order, items);
+            AddPolygon(v, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, color, order, pass,
+                       items);
         }
     }
 }
@@ -180,7 +194,50 @@ void CollectRenderer(const View& v, const Lighting& lights, const PrimitiveRende
         const float facing =
             v.orthographic ? Vector3::Dot(n, -v.forward) : Vector3::Dot(n, v.position - w[0]);
         if (facing <= 0) continue;
-        AddFace(v, w, f.count, lights.Shade(r.color, n, r.lit), r.sortingOrder, items);
+        AddFace(v, w, f.count, lights.Shade(r.color, n, r.lit), r.sortingOrder,
+                r.ground ? Pass::Ground : Pass::Solid, items);
+    }
+}
+
+// A blurred ellipse: a few nested rings of low opacity that pile up to the
+// full strength in the middle.
+void CollectShadow(const View& v, const ContactShadow& s, std::vector<Item>& items) {
+    constexpr int kRings = 6;
+    constexpr int kSides = 20;
+    bool any = false;
+    Bounds box;
+    int order = 0;
+    for (const PrimitiveRenderer* r :
+         s.gameObject()->GetComponentsInChildren<PrimitiveRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const Bounds b = r->bounds();
+        if (!any) {
+            box = b;
+            order = r->sortingOrder;
+        } else {
+            box.Encapsulate(b);
+            order = std::min(order, r->sortingOrder);
+        }
+        any = true;
+    }
+    if (!any || s.strength <= 0 || s.fadeHeight <= 0) return;
+    const float rise = std::max(0.0f, box.min().y - s.groundHeight);
+    const float near = 1 - rise / s.fadeHeight;
+    if (near <= 0) return;
+    const float size = s.spread * (0.6f + 0.4f * near);
+    const float rx = box.extents.x * size, rz = box.extents.z * size;
+    const float ringAlpha = 1 - std::pow(1 - Mathf::Clamp01(s.strength * near), 1.0f / kRings);
+    const Color tint{0.04f, 0.05f, 0.09f, ringAlpha};
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float k = 1 - 0.75f * static_cast<float>(ring) / kRings;
+        std::vector<Vector3> poly;
+        poly.reserve(kSides);
+        for (int i = 0; i < kSides; ++i) {
+            const float a = static_cast<float>(i) * 2 * Mathf::PI / kSides;
+            poly.push_back({box.center.x + std::cos(a) * rx * k, s.groundHeight + 0.01f,
+                            box.center.z + std::sin(a) * rz * k});
+        }
+        AddPolygon(v, poly, tint, order, Pass::Shadow, items);
     }
 }
 
@@ -255,6 +312,10 @@ int WorldView::Draw(World& world, IRenderer& renderer, int width, int height) {
     for (PrimitiveRenderer* r : world.FindObjectsOfType<PrimitiveRenderer>()) {
         if (r->isActiveAndEnabled()) shapes.push_back(r);
     }
+    std::vector<ContactShadow*> shadows;
+    for (ContactShadow* s : world.FindObjectsOfType<ContactShadow>()) {
+        if (s->isActiveAndEnabled()) shadows.push_back(s);
+    }
     std::vector<TextMesh*> texts;
     for (TextMesh* t : world.FindObjectsOfType<TextMesh>()) {
         if (t->isActiveAndEnabled()) texts.push_back(t);
@@ -275,6 +336,11 @@ int WorldView::Draw(World& world, IRenderer& renderer, int width, int height) {
         for (const PrimitiveRenderer* r : shapes) {
             if (!Culled(*cam, *r->gameObject())) CollectRenderer(v, lights, *r, items);
         }
+        if (!v.orthographic) {
+            for (const ContactShadow* s : shadows) {
+                if (!Culled(*cam, *s->gameObject())) CollectShadow(v, *s, items);
+            }
+        }
         for (const TextMesh* t : texts) {
             if (!Culled(*cam, *t->gameObject())) CollectText(v, renderer.Fonts(), *t, items);
         }
@@ -282,6 +348,7 @@ int WorldView::Draw(World& world, IRenderer& renderer, int width, int height) {
             items[i].sequence = i;
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.order != b.order) return a.order < b.order;
+            if (a.pass != b.pass) return a.pass < b.pass;
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.sequence < b.sequence;
         });

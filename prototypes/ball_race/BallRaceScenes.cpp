@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
 #include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/ball_race/BallController.h"
 #include "prototypes/ball_race/FinishUI.h"
@@ -18,6 +19,7 @@
 #include "prototypes/ball_race/TitleSequence.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace ball_race {
 namespace {
@@ -28,12 +30,14 @@ using engine::PrimitiveType;
 using engine::Vector3;
 using scene_kit::Hex;
 
-const Color kSky = Hex(0x9ccbe8);
-const Color kGround = Hex(0x7fb069);
-const Color kWall = Hex(0xb08d6a);
-const Color kBall = Hex(0x3d6fe0);
-const Color kTarget = Hex(0xff8c1a);
-const Color kArrow = Hex(0xffe14d);
+using world_palette::Kind;
+constexpr Color kSky = world_palette::kSky;
+constexpr Color kGround = world_palette::Of(Kind::Ground);
+constexpr Color kWall = world_palette::Of(Kind::Wall);
+constexpr Color kBall = world_palette::Of(Kind::Player);
+constexpr Color kTarget = world_palette::Of(Kind::Goal);
+constexpr Color kArrow = world_palette::Of(Kind::Accent);
+const Color kTitle = Hex(0xff8c1a);
 
 void Wall(engine::World& world, Vector3 at, Vector3 size) {
     GameObject* w = world_kit::Shape(world, "Wall", PrimitiveType::Cube, at, size, kWall);
@@ -45,7 +49,9 @@ void BuildField(engine::World& world) {
     GameObject* ground =
         world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.5f, 0}, {40, 1, 40}, kGround);
     ground->AddComponent<engine::BoxCollider>();
-    ground->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = -1;  // under everything
+    auto* look = ground->GetComponent<engine::PrimitiveRenderer>();
+    look->sortingOrder = -1;  // under everything
+    look->ground = true;
     Wall(world, {0, 1, 20.5f}, {42, 2, 1});
     Wall(world, {0, 1, -20.5f}, {42, 2, 1});
     Wall(world, {20.5f, 1, 0}, {1, 2, 40});
@@ -73,6 +79,7 @@ void BuildRace(engine::World& world) {
     GameObject* ball = world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {-15, 0.5f, -15},
                                         Vector3::one(), kBall);
     ball->SetTag("Player");
+    ball->AddComponent<engine::ContactShadow>();
     ball->AddComponent<engine::SphereCollider>();
     auto* body = ball->AddComponent<engine::Rigidbody>();
     body->drag = 0.4f;
@@ -113,13 +120,13 @@ void BuildRace(engine::World& world) {
     world_kit::Shape(world, "Shaft", PrimitiveType::Cylinder, {0, 0, 0}, {0.1f, 0.3f, 0.1f}, kArrow,
                      true, arrow->transform());
     world_kit::Shape(world, "Tip", PrimitiveType::Sphere, {0, 0.35f, 0}, {0.28f, 0.28f, 0.28f},
-                     Hex(0xff5a36), true, arrow->transform());
+                     world_palette::Of(Kind::Goal), true, arrow->transform());
     controller->targetDirection = arrow->id();
 
     GameObject* canvas = scene_kit::RootCanvas(
         world, "HUD", 0, {scene_kit::kDesignWidth, scene_kit::kDesignHeight}, 0);
     GameObject* intro = scene_kit::Fill(canvas, "Intro");
-    Label(intro, "Title", {0.5f, 1}, {0, -220}, {1000, 200}, "BALL RACE", 150, kTarget);
+    Label(intro, "Title", {0.5f, 1}, {0, -220}, {1000, 200}, "BALL RACE", 150, kTitle);
     Label(intro, "Press", {0.5f, 0.5f}, {0, 0}, {1000, 120}, "Press to start", 80);
     Label(intro, "Help", {0.5f, 0}, {0, 120}, {1000, 260},
           "Tilt with the arrow keys.\nDouble-tap to nudge the ball.\nFind the cheeto in 90 s!", 50,

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
 #include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/diamond_levels/ChangeSceneScript.h"
 #include "prototypes/diamond_levels/ChooseLevelScript.h"
@@ -24,6 +25,7 @@
 #include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace diamond_levels {
 namespace {
@@ -35,10 +37,12 @@ using engine::Vector3;
 using scene_kit::Hex;
 
 const Color kBackdrop = Hex(0x141a2b);
-const Color kFloor = Hex(0x2b3550);
-const Color kFigure = Hex(0x5ee07a);
-const Color kDiamond = Hex(0x4fe3f0);
-const Color kTerminator = Hex(0xe0413b);
+using world_palette::Kind;
+constexpr Color kFloor = world_palette::Of(Kind::Ground);
+constexpr Color kFigure = world_palette::Of(Kind::Player);
+constexpr Color kDiamond = world_palette::Of(Kind::Pickup);
+constexpr Color kTerminator = world_palette::Of(Kind::Enemy);
+const Color kGreen = Hex(0x5ee07a);  // the interface's checks and counts
 const Color kButton = Hex(0x3b5a7a);
 
 GameObject* GlobalData(engine::World& world) {
@@ -60,7 +64,7 @@ engine::ui::Toggle* MusicToggle(GameObject* parent) {
     GameObject* mark = scene_kit::Rect(box, "Box", {0, 0.5f}, {30, 0}, {80, 80});
     scene_kit::AddImage(mark, Hex(0x10151f), false);
     GameObject* check = scene_kit::Rect(mark, "Check", {0.5f, 0.5f}, {0, 0}, {56, 56});
-    auto* checkImage = scene_kit::AddImage(check, kFigure, false);
+    auto* checkImage = scene_kit::AddImage(check, kGreen, false);
     Label(box, "Caption", {0, 0.5f}, {140, 0}, {440, 100}, "Music", 60)->alignment =
         engine::ui::TextAnchor::MiddleLeft;
     auto* toggle = box->AddComponent<engine::ui::Toggle>();
@@ -118,6 +122,7 @@ void Diamond(engine::World& world, Vector3 at, const engine::ControllerPtr& anim
     GameObject* d = world_kit::Shape(world, "Diamond", PrimitiveType::Cube,
                                      at + Vector3{0, 0.5f, 0}, {0.6f, 0.6f, 0.6f}, kDiamond);
     d->SetTag("Diamond");
+    d->AddComponent<engine::ContactShadow>();
     auto* zone = d->AddComponent<engine::SphereCollider>();
     zone->isTrigger = true;
     zone->radius = 0.6f;
@@ -166,6 +171,7 @@ GameObject* BuildFigure(engine::World& world, const LevelLayout& layout) {
     auto* body = figure->AddComponent<engine::Rigidbody>();
     body->isKinematic = true;
     figure->AddComponent<engine::SphereCollider>()->radius = 0.35f;
+    figure->AddComponent<engine::ContactShadow>();
     world_kit::Shape(world, "Body", PrimitiveType::Sphere, {}, {0.7f, 0.7f, 0.7f}, kFigure, true,
                      figure->transform());
     GameObject* sparkle = world_kit::Shape(world, "Sparkle", PrimitiveType::Sphere, {}, {},
@@ -198,10 +204,12 @@ void BuildLevel(engine::World& world, int level) {
         world, centre + Vector3{0, reach * 0.85f, -reach * 0.5f}, centre, 60, kBackdrop);
     world_kit::KeepWidth(camera, centre, 540.0f / 960.0f);  // the window it is made for
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
-    world_kit::Shape(world, "Floor", PrimitiveType::Cube, centre - Vector3{0, 0.1f, 0},
-                     {size.x, 0.2f, size.z}, kFloor)
-        ->GetComponent<engine::PrimitiveRenderer>()
-        ->sortingOrder = -1;  // under everything
+    GameObject* floorShape =
+        world_kit::Shape(world, "Floor", PrimitiveType::Cube, centre - Vector3{0, 0.1f, 0},
+                         {size.x, 0.2f, size.z}, kFloor);
+    auto* floor = floorShape->GetComponent<engine::PrimitiveRenderer>();
+    floor->sortingOrder = -1;  // under everything
+    floor->ground = true;
     Terminator(world, {centre.x, 0.5f, hi.z}, {size.x + 1, 1, 1});
     Terminator(world, {centre.x, 0.5f, lo.z}, {size.x + 1, 1, 1});
     Terminator(world, {hi.x, 0.5f, centre.z}, {1, 1, size.z + 1});
@@ -229,7 +237,7 @@ void BuildLevel(engine::World& world, int level) {
     auto* diamonds = Label(play, "Diamonds", {1, 1}, {-40, -40}, {500, 100}, "", 72, kDiamond);
     diamonds->alignment = engine::ui::TextAnchor::MiddleRight;
     player->diamondsLeftText = diamonds->gameObject()->id();
-    auto* steps = Label(play, "Steps", {0.5f, 1}, {0, -170}, {1000, 100}, "", 80, kFigure);
+    auto* steps = Label(play, "Steps", {0.5f, 1}, {0, -170}, {1000, 100}, "", 80, kGreen);
     player->stepsLeftBarText = steps->gameObject()->id();
     Label(play, "StepsCaption", {0.5f, 1}, {0, -250}, {1000, 60}, "steps left", 40, Hex(0x9fb0c8));
     Label(play, "Hint", {0.5f, 0}, {0, 60}, {1040, 90}, "Tap or Space: turn. Escape: menu", 44,

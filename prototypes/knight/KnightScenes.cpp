@@ -12,6 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/knight/AudioManager.h"
 #include "prototypes/knight/Controls.h"
 #include "prototypes/knight/HoldButton.h"
@@ -21,6 +23,7 @@
 #include "prototypes/knight/VirtualJoystick.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace knight {
 namespace {
@@ -29,15 +32,19 @@ using engine::AnimatorConditionMode;
 using engine::PrimitiveType;
 using engine::Vector3;
 using scene_kit::Hex;
+using world_palette::Kind;
 
 constexpr engine::Vector2 kDesign{1280, 800};
 
+// The ground of a level (the night's a darker one) and its sky; the rocks
+// and graves are obstacles.
 struct Look {
-    unsigned ground, sky, decor;
+    engine::Color ground, sky;
     const char* decorName;
 };
-constexpr Look kDesert{0xd9b779, 0xa9cde8, 0xa8744a, "Rock"};
-constexpr Look kCemetery{0x4d5a45, 0x39404f, 0x9a9a9a, "Grave"};
+constexpr Look kDesert{world_palette::Of(Kind::Ground), world_palette::kSky, "Rock"};
+constexpr Look kCemetery{
+    world_palette::Shade(Kind::Ground, -0.45f), {0.22f, 0.25f, 0.31f, 1}, "Grave"};
 
 engine::AnimatorTransition When(const char* from, const char* to, const char* parameter,
                                 bool on = true) {
@@ -84,36 +91,37 @@ engine::GameObject* Sword(engine::World& world, engine::GameObject* wielder, uns
     swing->wielder = wielder->id();
     swing->repeat = repeat;
     if (repeat) swing->swingSeconds = 1;
-    engine::GameObject* blade = world_kit::Shape(world, "Sword", PrimitiveType::Cube, {0, 0, 0.9f},
-                                                 {0.12f, 0.12f, 1.3f}, Hex(colour), true,
-                                                 pivot->transform());
+    engine::GameObject* blade =
+        world_kit::Shape(world, "Sword", PrimitiveType::Cube, {0, 0, 0.9f}, {0.12f, 0.12f, 1.3f},
+                         Hex(colour), true, pivot->transform());
     blade->AddComponent<engine::BoxCollider>()->isTrigger = true;
     KinematicBody(blade);
     return blade;
 }
 
-void Figure(engine::World& world, engine::GameObject* o, unsigned body, unsigned head) {
+void Figure(engine::World& world, engine::GameObject* o, Kind kind) {
     o->AddComponent<engine::CapsuleCollider>()->center = {0, 1, 0};
     KinematicBody(o);
-    world_kit::Shape(world, "Body", PrimitiveType::Capsule, {0, 1, 0}, {0.8f, 0.7f, 0.8f}, Hex(body),
-                     true, o->transform());
+    world_kit::Shape(world, "Body", PrimitiveType::Capsule, {0, 1, 0}, {0.8f, 0.7f, 0.8f},
+                     world_palette::Of(kind), true, o->transform());
     world_kit::Shape(world, "Head", PrimitiveType::Sphere, {0, 1.9f, 0}, {0.5f, 0.5f, 0.5f},
-                     Hex(head), true, o->transform());
+                     world_palette::Shade(kind, 0.45f), true, o->transform());
     o->AddComponent<engine::Animator>()->SetController(FighterController());
+    o->AddComponent<engine::ContactShadow>();
 }
 
 void RegisterTemplates(engine::World& world) {
     world.RegisterTemplate("Knight/Skeleton", [](engine::World& w, engine::Transform* parent) {
         engine::GameObject* o = w.CreateGameObject("Skeleton", parent);
         o->SetTag("Skeleton");
-        Figure(w, o, 0xe8e4d8, 0xf4f1e8);
+        Figure(w, o, Kind::Enemy);
         auto* skeleton = o->AddComponent<SkeletonController>();
         Sword(w, o, 0x6b6b6b, true)->AddComponent<SwordSkeletonAttack>()->skeleton = o->id();
         engine::GameObject* canvas = w.CreateGameObject("HealthCanvas", o->transform());
         canvas->transform()->SetLocalPosition({0, 2.5f, 0});
-        engine::GameObject* bar = world_kit::Shape(w, "HealthBar", PrimitiveType::Cube, {},
-                                                   {1, 0.12f, 0.12f}, Hex(0xd63b3b), false,
-                                                   canvas->transform());
+        engine::GameObject* bar =
+            world_kit::Shape(w, "HealthBar", PrimitiveType::Cube, {}, {1, 0.12f, 0.12f},
+                             Hex(0xd63b3b), false, canvas->transform());
         skeleton->healthBar = bar->id();
         skeleton->skeletonCanvas = canvas->id();
         return o;
@@ -127,8 +135,9 @@ void RegisterTemplates(engine::World& world) {
                                 false, parent);
     });
     world.RegisterTemplate("Knight/Missile", [](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = world_kit::Shape(w, "Missile", PrimitiveType::Cube, {},
-                                                 {0.3f, 0.3f, 0.9f}, Hex(0x505a66), true, parent);
+        engine::GameObject* o =
+            world_kit::Shape(w, "Missile", PrimitiveType::Cube, {}, {0.3f, 0.3f, 0.9f},
+                             world_palette::Of(Kind::Projectile), true, parent);
         o->AddComponent<engine::SphereCollider>()->isTrigger = true;
         o->AddComponent<engine::Rigidbody>()->useGravity = false;
         o->AddComponent<MissileController>();
@@ -149,8 +158,8 @@ void DefineInput(engine::World& world) {
     auto& input = world.System<engine::InputMap>();
     input.DefineKeys("Horizontal", engine::KeyCode::A, engine::KeyCode::D,
                      engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow);
-    input.DefineKeys("Vertical", engine::KeyCode::S, engine::KeyCode::W,
-                     engine::KeyCode::DownArrow, engine::KeyCode::UpArrow);
+    input.DefineKeys("Vertical", engine::KeyCode::S, engine::KeyCode::W, engine::KeyCode::DownArrow,
+                     engine::KeyCode::UpArrow);
     input.tiltFromArrowKeys = false;
     // A gentle look: the pointer also travels to the on-screen buttons.
     for (auto [name, source] : {std::pair{"Mouse X", engine::AxisSource::MouseX},
@@ -165,13 +174,15 @@ void DefineInput(engine::World& world) {
 
 engine::GameObject* Ground(engine::World& world, const Look& look) {
     engine::GameObject* plane = world_kit::Shape(world, "Plane", PrimitiveType::Cube, {0, -0.1f, 0},
-                                                 {100, 0.2f, 100}, Hex(look.ground));
+                                                 {100, 0.2f, 100}, look.ground);
+    plane->GetComponent<engine::PrimitiveRenderer>()->ground = true;
     plane->AddComponent<engine::BoxCollider>();
-    const Vector3 places[] = {{6, 0.6f, 12},  {-9, 0.6f, 7},  {14, 0.6f, -5},
+    const Vector3 places[] = {{6, 0.6f, 12},    {-9, 0.6f, 7},  {14, 0.6f, -5},
                               {-15, 0.6f, -12}, {3, 0.6f, -18}, {-4, 0.6f, 20}};
     for (const Vector3& at : places) {
-        engine::GameObject* d = world_kit::Shape(world, look.decorName, PrimitiveType::Cube, at,
-                                                 {1.2f, 1.2f, 0.5f}, Hex(look.decor));
+        engine::GameObject* d =
+            world_kit::Shape(world, look.decorName, PrimitiveType::Cube, at, {1.2f, 1.2f, 0.5f},
+                             world_palette::Of(Kind::Obstacle));
         d->AddComponent<engine::BoxCollider>();
     }
     return plane;
@@ -182,8 +193,7 @@ engine::GameObject* Hud(engine::World& world) {
     engine::GameObject* bloody = scene_kit::Fill(canvas, "BloodyScreen");
     scene_kit::AddImage(bloody, Hex(0xc01010, 0.35f), false)->SetEnabled(false);
     bloody->SetTag("BloodyScreen");
-    engine::GameObject* stick =
-        scene_kit::Rect(canvas, "Joystick", {0, 0}, {180, 180}, {260, 260});
+    engine::GameObject* stick = scene_kit::Rect(canvas, "Joystick", {0, 0}, {180, 180}, {260, 260});
     stick->transform()->SetPivot({0.5f, 0.5f});  // its local points run from its centre
     stick->SetTag("Joystick");
     scene_kit::AddImage(stick, Hex(0xffffff, 0.25f));
@@ -253,13 +263,13 @@ void BuildLevel(engine::World& world, const Look& look) {
     engine::GameObject* plane = Ground(world, look);
     engine::GameObject* k = world.CreateGameObject("Knight");
     k->SetTag("Knight");
-    Figure(world, k, 0x7b8794, 0xc9d1da);
+    Figure(world, k, Kind::Player);
     auto* knightC = k->AddComponent<KnightController>();
     Sword(world, k, 0xdfe6ee, false)->AddComponent<SwordKnightAttack>()->knight = k->id();
     engine::GameObject* cam = world.CreateGameObject("KnightCamera", k->transform());
     cam->SetTag("KnightCamera");
     cam->transform()->SetLocalPosition({0, 3.2f, -6.5f});
-    cam->AddComponent<engine::Camera>()->backgroundColor = Hex(look.sky);
+    cam->AddComponent<engine::Camera>()->backgroundColor = look.sky;
     cam->AddComponent<MouseLookKnight>();
     Minimap(world);
     auto* launcher = world.CreateGameObject("MissileLauncher")->AddComponent<MissileLauncher>();
@@ -281,11 +291,11 @@ void BuildAircraft(engine::World& world) {
     // The camera is the aircraft's first child.
     engine::GameObject* cam = world.CreateGameObject("AircraftCamera", plane->transform());
     world_kit::Shape(world, "Fuselage", PrimitiveType::Cube, {0, 0, 0}, {0.8f, 0.6f, 3},
-                     Hex(0xd0d6de), true, plane->transform());
+                     world_palette::Of(Kind::Player), true, plane->transform());
     world_kit::Shape(world, "Wings", PrimitiveType::Cube, {0, 0, 0.2f}, {5, 0.12f, 0.9f},
-                     Hex(0x9aa4b0), true, plane->transform());
+                     world_palette::Shade(Kind::Player, 0.4f), true, plane->transform());
     cam->transform()->SetLocalPosition({0, 2, -8});
-    cam->AddComponent<engine::Camera>()->backgroundColor = Hex(kDesert.sky);
+    cam->AddComponent<engine::Camera>()->backgroundColor = kDesert.sky;
     cam->AddComponent<MouseLookAircraft>();
     plane->AddComponent<AircraftController>();
     Hud(world);

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
 #include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/lane_runner/AnimationManager.h"
 #include "prototypes/lane_runner/ChaseCamera.h"
@@ -21,6 +22,7 @@
 #include "toolkit/views/AutoDestroy.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace lane_runner {
 namespace {
@@ -31,16 +33,17 @@ using engine::PrimitiveType;
 using engine::Vector3;
 using scene_kit::Hex;
 
-// One colour per kind of object.
-const Color kSky = Hex(0x8fc3ea);
-const Color kFloor = Hex(0x6d7480);
-const Color kLaneLine = Hex(0xe8ecf2);
-const Color kRunner = Hex(0xe2683c);
-const Color kCoin = Hex(0xf2c230);
+// The kinds' colours; the power-ups keep one hue each, told apart by the legend.
+using world_palette::Kind;
+constexpr Color kSky = world_palette::kSky;
+constexpr Color kFloor = world_palette::Of(Kind::Ground);
+constexpr Color kLaneLine = world_palette::Of(Kind::Accent);
+constexpr Color kRunner = world_palette::Of(Kind::Player);
+constexpr Color kCoin = world_palette::Of(Kind::Pickup);
 const Color kStar = Hex(0xfff27a);
 const Color kMagnet = Hex(0xc43cd2);
 const Color kMultiply = Hex(0x3cc864);
-const Color kShoe = Hex(0x3c78ff);
+const Color kShoe = Hex(0xff8c1a);  // apart from the runner's blue
 
 // A pose of the runner's model at a time of a clip.
 struct Key {
@@ -105,7 +108,9 @@ GameObject* FloorPiece(engine::World& world, const std::string& name, float z) {
     GameObject* slab = world_kit::Shape(world, "Slab", PrimitiveType::Cube, {0, -0.5f, -18},
                                         {5.6f, 1, 100}, kFloor, true, piece->transform());
     slab->AddComponent<engine::BoxCollider>();
-    slab->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = -2;  // under everything
+    auto* slabLook = slab->GetComponent<engine::PrimitiveRenderer>();
+    slabLook->sortingOrder = -2;  // under everything
+    slabLook->ground = true;
     for (float x : {-0.85f, 0.85f}) {
         world_kit::Shape(world, "Line", PrimitiveType::Cube, {x, 0.01f, -18}, {0.08f, 0.02f, 100},
                          kLaneLine, false, piece->transform())
@@ -194,7 +199,8 @@ GameObject* BuildRunner(engine::World& world) {
     world_kit::Shape(world, "Body", PrimitiveType::Capsule, {0, -0.05f, 0}, {0.7f, 0.65f, 0.6f},
                      kRunner, true, model->transform());
     world_kit::Shape(world, "Head", PrimitiveType::Sphere, {0, 0.8f, 0.05f}, {0.45f, 0.45f, 0.45f},
-                     Hex(0xf4c7a1), true, model->transform());
+                     world_palette::Shade(Kind::Player, 0.55f), true, model->transform());
+    model->AddComponent<engine::ContactShadow>();
     auto* clips = model->AddComponent<engine::Animation>();
     AddClips(clips);
     auto* anims = runner->AddComponent<AnimationManager>();

@@ -12,6 +12,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/leftovers/AudioMaster.h"
 #include "prototypes/leftovers/Cameras.h"
 #include "prototypes/leftovers/Dropper.h"
@@ -21,6 +23,7 @@
 #include "prototypes/leftovers/SceneFlow.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace leftovers {
 namespace {
@@ -31,6 +34,7 @@ using engine::PrimitiveType;
 using engine::Vector2;
 using engine::Vector3;
 using scene_kit::Hex;
+using world_palette::Kind;
 
 const Color kBackdrop = Hex(0x1b2233);
 const Color kButton = Hex(0x3b5a7a);
@@ -59,15 +63,15 @@ void RegisterTemplates(engine::World& world) {
         auto* body = o->AddComponent<engine::Rigidbody2D>();
         body->gravityScale = 0.35f;
         o->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
-        world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.6f, 0.6f, 0.6f}, Hex(0x8b5a2b),
-                         true, o->transform());
+        world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.6f, 0.6f, 0.6f},
+                         world_palette::Of(Kind::Pickup), true, o->transform());
         return o;
     });
     world.RegisterTemplate(kSplashTemplate, [](engine::World& w, engine::Transform* parent) {
         GameObject* o = w.CreateGameObject("Splash", parent);
         o->AddComponent<Destroy>()->lifetime = 1.5f;
-        world_kit::Shape(w, "Look", PrimitiveType::Quad, {}, {0.9f, 0.25f, 1}, Hex(0x6b4a2b), false,
-                         o->transform());
+        world_kit::Shape(w, "Look", PrimitiveType::Quad, {}, {0.9f, 0.25f, 1},
+                         world_palette::Shade(Kind::Pickup, -0.35f), false, o->transform());
         return o;
     });
 }
@@ -157,14 +161,17 @@ void BuildMenu(engine::World& world) {
 void BuildRollingBall(engine::World& world) {
     scene_kit::EventSystem(world);
     engine::Camera* camera =
-        world_kit::PerspectiveCamera(world, {0, 15, -25}, {0, 0, 0}, 50, Hex(0x7fa7d1));
+        world_kit::PerspectiveCamera(world, {0, 15, -25}, {0, 0, 0}, 50, world_palette::kSky);
     world_kit::SunLight(world, {0.4f, -1, 0.6f});
     world_kit::Shape(world, "Floor", PrimitiveType::Cube, {0, -0.5f, 0}, {20, 1, 20},
-                     Hex(0x5d8a4a));
+                     world_palette::Of(Kind::Ground))
+        ->GetComponent<engine::PrimitiveRenderer>()
+        ->ground = true;
     world.Find("Floor")->AddComponent<engine::BoxCollider>();
     GameObject* ball = world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {0, 0.5f, 0},
-                                        Vector3::one(), Hex(0xe0563f));
+                                        Vector3::one(), world_palette::Of(Kind::Player));
     ball->SetTag("Player");
+    ball->AddComponent<engine::ContactShadow>();
     ball->AddComponent<engine::SphereCollider>();
     auto* body = ball->AddComponent<engine::Rigidbody>();
     body->drag = 0.3f;
@@ -181,8 +188,9 @@ void BuildRollingBall(engine::World& world) {
                  {{0, 0.5f, 9.5f}, {20, 1, 1}},
                  {{0, 0.5f, -9.5f}, {20, 1, 1}}};
     for (const auto& s : sides) {
-        GameObject* side = world_kit::Shape(world, "Wall", PrimitiveType::Cube, s.at, s.size,
-                                            Hex(0x8a7a5d), true, walls->transform());
+        GameObject* side =
+            world_kit::Shape(world, "Wall", PrimitiveType::Cube, s.at, s.size,
+                             world_palette::Of(Kind::Wall), true, walls->transform());
         side->AddComponent<engine::BoxCollider>();
     }
     // A minimap: a second camera above the ball.
@@ -222,18 +230,20 @@ void BuildRollingBall(engine::World& world) {
 void BuildCatch(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
-    engine::Camera* camera = world_kit::OrthographicCamera(world, {0, 0, -10}, 5, Hex(0x9cc7e6));
+    engine::Camera* camera =
+        world_kit::OrthographicCamera(world, {0, 0, -10}, 5, world_palette::kSky);
     GameObject* sky = world_kit::Shape(world, "Hills", PrimitiveType::Quad, {0, -3, 2}, {30, 3, 1},
-                                       Hex(0x7aa86b), false);
+                                       world_palette::Shade(Kind::Ground, 0.3f), false);
     sky->AddComponent<Parallax>();
     GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -4.4f, 0},
-                                          {30, 1, 1}, Hex(0x6b5a3b), false);
+                                          {30, 1, 1}, world_palette::Of(Kind::Ground), false);
     auto* groundTrigger = ground->AddComponent<engine::BoxCollider2D>();
     groundTrigger->isTrigger = true;
     ground->AddComponent<Delete_Poop>()->Poopsplash = kSplashTemplate;
 
-    GameObject* catcher = world_kit::Shape(world, "Catcher", PrimitiveType::Cube, {0, -2, 0},
-                                           {2.2f, 0.4f, 0.6f}, Hex(0xf2f2f2), false);
+    GameObject* catcher =
+        world_kit::Shape(world, "Catcher", PrimitiveType::Cube, {0, -2, 0}, {2.2f, 0.4f, 0.6f},
+                         world_palette::Of(Kind::Player), false);
     auto* body = catcher->AddComponent<engine::Rigidbody2D>();
     body->gravityScale = 0;
     body->freezeRotation = true;

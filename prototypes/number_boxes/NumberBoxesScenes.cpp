@@ -12,8 +12,10 @@
 #include "prototypes/number_boxes/Boxes.h"
 #include "prototypes/number_boxes/Grid.h"
 #include "prototypes/number_boxes/SpawnBox.h"
+#include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace number_boxes {
 namespace {
@@ -55,13 +57,17 @@ void RegisterTemplates(engine::World& world) {
 }
 
 engine::Camera* SceneCamera(engine::World& world) {
-    return world_kit::OrthographicCamera(world, {3.5f, 4.5f, -10}, 6.2f, scene_kit::Hex(0x161b26));
+    engine::Camera* camera =
+        world_kit::OrthographicCamera(world, {3.5f, 4.5f, -10}, 6.2f, world_palette::kNight);
+    world_kit::KeepWidth(camera, {3.5f, 4.5f, 0}, 720.0f / 900.0f);  // the window it is made for
+    return camera;
 }
 
 void BuildWell(engine::World& world) {
     engine::GameObject* well = world.CreateGameObject("Well");
     well->AddComponent<Grid>();
-    const Color cell = scene_kit::Hex(0x222a3a), wall = scene_kit::Hex(0x55607a);
+    const Color cell = scene_kit::Hex(0x222a3a),
+                wall = world_palette::Of(world_palette::Kind::Wall);
     for (int x = 0; x < Grid::gridWeight; ++x) {
         for (int y = 0; y < Grid::gridHeight; ++y) {
             world_kit::Shape(world, "Cell", PrimitiveType::Quad, {float(x), float(y), 1},

@@ -20,6 +20,7 @@
 #include "prototypes/stone_shooter/UI/MenuUi.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace stone_shooter {
 namespace {
@@ -30,6 +31,7 @@ using engine::Vector2;
 using engine::Vector3;
 using SciptableObjects::GeneralSettings;
 using SciptableObjects::PlayerSettings;
+using world_palette::Kind;
 
 constexpr Vector2 kDesign{1920, 1080};
 
@@ -47,7 +49,7 @@ void RegisterTemplates(engine::World& world, std::shared_ptr<const GeneralSettin
             mover->_generalSettings = general;
             mover->_playerSettings = player;
             world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, {0.3f, 0.3f, 0.3f},
-                             scene_kit::Hex(0xffd54a), false, o->transform());
+                             world_palette::Of(Kind::Projectile), false, o->transform());
             return o;
         });
     world.RegisterTemplate(kStoneTemplate, [general](engine::World& w, engine::Transform* parent) {
@@ -59,7 +61,7 @@ void RegisterTemplates(engine::World& world, std::shared_ptr<const GeneralSettin
         c->isTrigger = true;
         o->AddComponent<StoneMover>()->_settings = general;
         world_kit::Shape(w, "Look", PrimitiveType::Sphere, {}, Vector3::one(),
-                         scene_kit::Hex(0x9a8f86), true, o->transform());
+                         world_palette::Of(Kind::Enemy), true, o->transform());
         return o;
     });
 }
@@ -113,11 +115,11 @@ engine::GameObject* BuildShip(engine::World& world, std::shared_ptr<const Genera
     ship->AddComponent<Controller>()->_settings = player;
     engine::Transform* t = ship->transform();
     world_kit::Shape(world, "Hull", PrimitiveType::Cube, {-0.2f, 0, 0}, {2.4f, 0.9f, 0.8f},
-                     scene_kit::Hex(0x4a90d9), true, t);
+                     world_palette::Of(Kind::Player), true, t);
     world_kit::Shape(world, "Wing", PrimitiveType::Cube, {-0.6f, 0, 0.2f}, {1.0f, 1.5f, 0.3f},
-                     scene_kit::Hex(0x2f6fb0), true, t);
+                     world_palette::Shade(Kind::Player, -0.3f), true, t);
     world_kit::Shape(world, "Nose", PrimitiveType::Sphere, {1.1f, 0, 0}, {0.8f, 0.6f, 0.6f},
-                     scene_kit::Hex(0xe8eef7), true, t);
+                     world_palette::Shade(Kind::Player, 0.7f), true, t);
     engine::GameObject* shot = world.CreateGameObject("shotPoint", t);
     shot->transform()->SetLocalPosition({Controller::SelfSizeX + 0.4f, 0, 0});
     return ship;
@@ -134,7 +136,7 @@ void BuildScene(engine::World& world, const GeneralSettings& generalValues,
     input.DefineButton("Fire", engine::KeyCode::Space, engine::KeyCode::LeftControl);
 
     engine::Camera* camera =
-        world_kit::OrthographicCamera(world, {0, 0, -10}, 5, scene_kit::Hex(0x0d1526));
+        world_kit::OrthographicCamera(world, {0, 0, -10}, 5, world_palette::kNight);
     auto* borders = camera->gameObject()->AddComponent<CameraBorders>();
     borders->_bulletBorder = Border(world, "BulletBorder", {1, 40})->id();
     borders->_stoneBorderX = Border(world, "StoneBorderLeft", {1, 40})->id();

@@ -8,6 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
+#include "platform/view3d/PrimitiveRenderer.h"
 #include "prototypes/tank_duel/ItemManager.h"
 #include "prototypes/tank_duel/Shell.h"
 #include "prototypes/tank_duel/TankAttack.h"
@@ -15,8 +17,10 @@
 #include "prototypes/tank_duel/TankHud.h"
 #include "prototypes/tank_duel/TankMovement.h"
 #include "toolkit/views/AutoDestroy.h"
+#include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace tank_duel {
 namespace {
@@ -25,10 +29,11 @@ using engine::KeyCode;
 using engine::PrimitiveType;
 using engine::Vector3;
 using scene_kit::Hex;
+using world_palette::Kind;
 
 constexpr engine::Vector2 kDesign{1280, 800};
 constexpr float kArena = 13;  // half the arena's side
-const Vector3 kItemPlaces[6] = {{-6, 0.5f, 6}, {0, 0.5f, 8}, {6, 0.5f, 6},
+const Vector3 kItemPlaces[6] = {{-6, 0.5f, 6},  {0, 0.5f, 8},  {6, 0.5f, 6},
                                 {-6, 0.5f, -6}, {0, 0.5f, -8}, {6, 0.5f, -6}};
 
 void Effect(engine::World& world, const std::string& path, unsigned colour, float size,
@@ -44,8 +49,8 @@ void Effect(engine::World& world, const std::string& path, unsigned colour, floa
 void Pickup(engine::World& world, const std::string& path, int kind, PrimitiveType shape,
             unsigned colour) {
     world.RegisterTemplate(path, [=](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = world_kit::Shape(w, "Pickup", shape, {}, {0.8f, 0.8f, 0.8f},
-                                                 Hex(colour), true, parent);
+        engine::GameObject* o =
+            world_kit::Shape(w, "Pickup", shape, {}, {0.8f, 0.8f, 0.8f}, Hex(colour), true, parent);
         o->AddComponent<engine::BoxCollider>()->isTrigger = true;
         o->AddComponent<ItemManager>()->ItemType = kind;
         return o;
@@ -54,8 +59,10 @@ void Pickup(engine::World& world, const std::string& path, int kind, PrimitiveTy
 
 void RegisterTemplates(engine::World& world) {
     world.RegisterTemplate("TankDuel/Shell", [](engine::World& w, engine::Transform* parent) {
-        engine::GameObject* o = world_kit::Shape(w, "Shell", PrimitiveType::Sphere, {},
-                                                 {0.3f, 0.3f, 0.3f}, Hex(0x2b2b2b), true, parent);
+        engine::GameObject* o =
+            world_kit::Shape(w, "Shell", PrimitiveType::Sphere, {}, {0.3f, 0.3f, 0.3f},
+                             world_palette::Of(Kind::Projectile), true, parent);
+        o->AddComponent<engine::ContactShadow>()->groundHeight = -0.1f;
         auto* collider = o->AddComponent<engine::SphereCollider>();
         collider->isTrigger = true;
         auto* body = o->AddComponent<engine::Rigidbody>();
@@ -81,16 +88,15 @@ void DefineInput(engine::World& world) {
     input.tiltFromArrowKeys = false;
 }
 
-engine::GameObject* BuildTank(engine::World& world, int number, Vector3 at, float yaw,
-                              unsigned colour) {
+engine::GameObject* BuildTank(engine::World& world, int number, Vector3 at, float yaw, Kind side) {
     engine::GameObject* tank = world.CreateGameObject("Tank" + std::to_string(number));
     tank->SetTag("tank");
     tank->transform()->SetPosition(at);
     tank->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-    world_kit::Shape(world, "Hull", PrimitiveType::Cube, {0, 0, 0}, {1.6f, 0.6f, 2.2f}, Hex(colour),
-                     true, tank->transform());
+    world_kit::Shape(world, "Hull", PrimitiveType::Cube, {0, 0, 0}, {1.6f, 0.6f, 2.2f},
+                     world_palette::Of(side), true, tank->transform());
     world_kit::Shape(world, "Turret", PrimitiveType::Cube, {0, 0.5f, -0.1f}, {1, 0.4f, 1.1f},
-                     Hex(colour) * 0.8f + engine::Color{0, 0, 0, 0.2f}, true, tank->transform());
+                     world_palette::Shade(side, 0.3f), true, tank->transform());
     world_kit::Shape(world, "Barrel", PrimitiveType::Cube, {0, 0.5f, 0.9f}, {0.2f, 0.2f, 1.2f},
                      Hex(0x3a3a3a), true, tank->transform());
     engine::GameObject* fire = world.CreateGameObject("FirePosition", tank->transform());
@@ -105,29 +111,31 @@ engine::GameObject* BuildTank(engine::World& world, int number, Vector3 at, floa
     tank->AddComponent<TankMovement>()->number = number;
     tank->AddComponent<TankAttack>();
     tank->AddComponent<TankHealth>();
+    tank->AddComponent<engine::ContactShadow>()->groundHeight = -0.1f;
     return tank;
 }
 
 void BuildArena(engine::World& world) {
-    engine::GameObject* ground = world_kit::Shape(world, "Ground", PrimitiveType::Cube,
-                                                  {0, -0.35f, 0}, {2 * kArena, 0.5f, 2 * kArena},
-                                                  Hex(0xc2a878));
+    engine::GameObject* ground =
+        world_kit::Shape(world, "Ground", PrimitiveType::Cube, {0, -0.35f, 0},
+                         {2 * kArena, 0.5f, 2 * kArena}, world_palette::Of(Kind::Ground));
+    ground->GetComponent<engine::PrimitiveRenderer>()->ground = true;
     ground->AddComponent<engine::BoxCollider>();
-    const unsigned wall = 0x7d6a4f;
     const float side = 2 * kArena + 1;
     struct Wall {
         const char* name;
         Vector3 at, size;
+        Kind kind = Kind::Wall;
     };
     const Wall walls[] = {{"WallNorth", {0, 0.5f, kArena + 0.5f}, {side, 1.2f, 1}},
                           {"WallSouth", {0, 0.5f, -kArena - 0.5f}, {side, 1.2f, 1}},
                           {"WallEast", {kArena + 0.5f, 0.5f, 0}, {1, 1.2f, side}},
                           {"WallWest", {-kArena - 0.5f, 0.5f, 0}, {1, 1.2f, side}},
-                          {"BlockNorth", {0, 0.5f, 4}, {2, 1.2f, 2}},
-                          {"BlockSouth", {0, 0.5f, -4}, {2, 1.2f, 2}}};
+                          {"BlockNorth", {0, 0.5f, 4}, {2, 1.2f, 2}, Kind::Obstacle},
+                          {"BlockSouth", {0, 0.5f, -4}, {2, 1.2f, 2}, Kind::Obstacle}};
     for (const Wall& w : walls) {
-        engine::GameObject* o =
-            world_kit::Shape(world, w.name, PrimitiveType::Cube, w.at, w.size, Hex(wall));
+        engine::GameObject* o = world_kit::Shape(world, w.name, PrimitiveType::Cube, w.at, w.size,
+                                                 world_palette::Of(w.kind));
         o->AddComponent<engine::BoxCollider>();
     }
 }
@@ -169,11 +177,13 @@ void BuildDuel(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
     DefineInput(world);
-    world_kit::PerspectiveCamera(world, {0, 24, -17}, {0, 0, -1}, 50, Hex(0x87b5d9));
+    engine::Camera* camera =
+        world_kit::PerspectiveCamera(world, {0, 24, -17}, {0, 0, -1}, 50, world_palette::kSky);
+    world_kit::KeepWidth(camera, {0, 0, -1}, 1280.0f / 800.0f);  // the window it is made for
     world_kit::SunLight(world, {0.3f, -1, 0.5f});
     BuildArena(world);
-    engine::GameObject* tank1 = BuildTank(world, 1, {-8, 0.4f, 0}, 90, 0x3b6fd6);
-    engine::GameObject* tank2 = BuildTank(world, 2, {8, 0.4f, 0}, -90, 0xd6573b);
+    engine::GameObject* tank1 = BuildTank(world, 1, {-8, 0.4f, 0}, 90, Kind::TeamB);
+    engine::GameObject* tank2 = BuildTank(world, 2, {8, 0.4f, 0}, -90, Kind::TeamA);
     BuildSpawner(world);
     BuildHud(world, tank1, tank2);
 }

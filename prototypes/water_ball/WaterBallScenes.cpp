@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
 #include "platform/view3d/PrimitiveRenderer.h"
 #include "platform/view3d/TextMesh.h"
 #include "prototypes/water_ball/BallBehavior.h"
@@ -26,6 +27,7 @@
 #include "toolkit/views/KeepWidthInView.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/WorldKit.h"
+#include "toolkit/views/WorldPalette.h"
 
 namespace water_ball {
 namespace {
@@ -39,12 +41,16 @@ using scene_kit::Hex;
 
 constexpr engine::Vector2 kDesign{1920, 1080};
 
-const Color kWater = Hex(0x2f7fc1);
-const Color kDeck = Hex(0xc9c2b0);
-const Color kRed = Hex(0xd8433b);
-const Color kBlue = Hex(0x2f5bd8);
-const Color kBall = Hex(0xf5d33a);
+using world_palette::Kind;
+constexpr Color kWater = world_palette::Of(Kind::Water);
+constexpr Color kDeck = world_palette::Of(Kind::Ground);
+constexpr Color kRed = world_palette::Of(Kind::TeamA);
+constexpr Color kBlue = world_palette::Of(Kind::TeamB);
+constexpr Color kBall = world_palette::Of(Kind::Projectile);
 const Color kSkin = Hex(0xf1c9a5);
+// The splash screen's backdrop and call to start.
+const Color kSplash = Hex(0x2f7fc1);
+const Color kSplashText = Hex(0xf5d33a);
 
 struct Controls {
     KeyCode up, left, down, right, shoot, turbo;
@@ -127,12 +133,14 @@ GameObject* Swimmer(engine::World& world, int n, Vector3 at, bool red, engine::O
     world_kit::Shape(world, "Head", PrimitiveType::Sphere, {0, 0.15f, 0.55f}, {0.55f, 0.55f, 0.55f},
                      kSkin, true, model->transform());
     world_kit::Shape(world, "Cap", PrimitiveType::Sphere, {0, 0.3f, 0.5f}, {0.5f, 0.3f, 0.5f},
-                     red ? Hex(0xff8a80) : Hex(0x8aa8ff), true, model->transform());
+                     world_palette::Shade(red ? Kind::TeamA : Kind::TeamB, 0.45f), true,
+                     model->transform());
     world_kit::WorldText(world, "Number", std::to_string(red ? n : n - 2), {0, 1.2f, 0}, 0.7f,
                          Color::white(), o->transform())
         ->transform()
         ->SetEulerAngles({60, 0, 0});
     model->AddComponent<engine::Animator>()->SetController(animations);
+    model->AddComponent<engine::ContactShadow>()->groundHeight = -0.25f;
     return o;
 }
 
@@ -155,7 +163,9 @@ GameObject* Goal(engine::World& world, const char* name, const char* tag, float 
 }
 
 void Under(GameObject* shape, int order) {
-    shape->GetComponent<engine::PrimitiveRenderer>()->sortingOrder = order;
+    auto* look = shape->GetComponent<engine::PrimitiveRenderer>();
+    look->sortingOrder = order;
+    look->ground = true;
 }
 
 void BuildPool(engine::World& world) {
@@ -168,7 +178,7 @@ void BuildPool(engine::World& world) {
           -2);
     for (float x : {-4.0f, 0.0f, 4.0f}) {
         Under(world_kit::Shape(world, "Lane", PrimitiveType::Cube, {x, -0.24f, 0},
-                               {0.08f, 0.02f, 17}, Hex(0x9fd0f5), false),
+                               {0.08f, 0.02f, 17}, world_palette::Of(Kind::Accent), false),
               -1);
     }
     GameObject* area = world.CreateGameObject("PlayArea");
@@ -182,6 +192,7 @@ GameObject* BuildBall(engine::World& world) {
     GameObject* ball = world_kit::Shape(world, "Ball", PrimitiveType::Sphere, {0, 0, 0},
                                         {0.9f, 0.9f, 0.9f}, kBall);
     ball->SetTag("Ball");
+    ball->AddComponent<engine::ContactShadow>()->groundHeight = -0.25f;
     auto* body = ball->AddComponent<engine::Rigidbody>();
     body->useGravity = false;
     body->drag = 1;
@@ -270,14 +281,14 @@ void BuildSplash(engine::World& world) {
     scene_kit::EventSystem(world);
     RegisterTemplates(world);
     DefineAxes(engine::InputMap::Current());
-    world_kit::OrthographicCamera(world, {0, 0, -10}, 5, kWater);
+    world_kit::OrthographicCamera(world, {0, 0, -10}, 5, kSplash);
     GameObject* canvas = FittedCanvas(world, "Splash");
     Label(canvas, "Title", {0.5f, 1}, {0, -120}, {1400, 200}, 150, Color::white(), "Water Ball");
     Label(canvas, "Subtitle", {0.5f, 1}, {0, -300}, {1400, 90}, 54, Hex(0xd6ecff),
           "Two teams, one ball, first to 10 goals");
     GameObject* press = scene_kit::Rect(canvas, "PressShoot", {0.5f, 0.5f}, {0, 40}, {1100, 140});
     scene_kit::AddImage(press, Hex(0x16507e), false);
-    scene_kit::Label(press, "Label", "Press a shoot key to start", 70, kBall);
+    scene_kit::Label(press, "Label", "Press a shoot key to start", 70, kSplashText);
     for (int i = 0; i < 4; ++i) {
         Label(canvas, "Controls" + std::to_string(i + 1), {0.5f, 0},
               {0, 330.0f - 70.0f * static_cast<float>(i)}, {1400, 64}, 46,

@@ -5,8 +5,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "screens/guide/GuideViewController.h"
 #include "screens/popups/IAPViewController.h"
 #include "screens/root/BottomPanel.h"
@@ -278,24 +276,13 @@ void UIViewController::handleBannerAdLayout() {
 
 void UIViewController::LiftButton(int index, bool withRaycaster) {
     if (index < 0 || index >= static_cast<int>(ButtonAnimationController.size())) return;
-    engine::GameObject* object = world().Get(ButtonAnimationController[index]);
-    if (!object || lifts_[index].canvas != 0) return;
-    auto* canvas = object->AddComponent<engine::ui::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kGuideSortingOrder;
-    lifts_[index].canvas = canvas->serial();
-    if (withRaycaster) {
-        lifts_[index].raycaster = object->AddComponent<engine::ui::GraphicRaycaster>()->serial();
-    }
+    lifts_[index].Lift(world().Get(ButtonAnimationController[index]), kGuideSortingOrder,
+                       withRaycaster);
 }
 
 void UIViewController::DropButton(int index) {
     if (index < 0 || index >= kButtonCount) return;
-    GuideLift& lift = lifts_[index];
-    for (uint64_t serial : {lift.raycaster, lift.canvas}) {
-        if (engine::Component* c = world().FindComponentBySerial(serial)) world().Destroy(c);
-    }
-    lift = {};
+    lifts_[index].Drop(world());
 }
 
 void UIViewController::OnShuffleHintGuideViewPresent(const std::string& type) {

@@ -27,6 +27,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectId.h"
 #include "platform/engine/Routine.h"
+#include "screens/root/GuideLift.h"
 #include "screens/shell/SceneType.h"
 #include "toolkit/singleton/SingleInstance.h"
 
@@ -154,11 +155,6 @@ class UIViewController : public SingleInstance<UIViewController> {
     static void SetLastXLevels(int value);
 
   private:
-    struct GuideLift {
-        uint64_t canvas = 0;
-        uint64_t raycaster = 0;
-    };
-
     UISceneStateMachine* PresentedState() const;
     void ActivateIfSet(engine::ObjectId id);
     void onPopupViewNumbersChange();

@@ -6,6 +6,7 @@
 #include "screens/scenes/GuideTemplates.h"
 #include "screens/scenes/LoadingScene.h"
 #include "screens/scenes/MainScene.h"
+#include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "state/coins/PlayerCoinManager.h"
 
@@ -28,6 +29,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(kMainScene, BuildMainScene);
     GameLine::RegisterTemplate();
     RegisterGuideTemplates(world);
+    main_scene::RegisterBonusWordTemplates(world);
     if (!world.HasTemplate(PlayerCoinManager::kCoinTemplatePath)) {
         world.RegisterTemplate(PlayerCoinManager::kCoinTemplatePath, MakeCoin);
     }

@@ -32,7 +32,7 @@ const engine::Color kDim = Hex(0x000000, 0.55f);
 const engine::Color kPanel = Hex(0x2c4a6b, 0.95f);
 const engine::Color kGreen = Hex(0x3fb55a);
 const engine::Color kFingerColor = Hex(0xea20bc);
-constexpr const char* kFingerGlyph = "\u261d";  // pointing hand
+constexpr const char* kFingerGlyph = icons::kPointer;
 constexpr int kFingerSortingOrder = 13;           // above the lifted blocks (12)
 
 // A guide's root: stretched over the guide canvas, with its type.

@@ -2,27 +2,30 @@
 //
 // Heads-up buttons (the interface root's button numbers): 0 invite, 1
 // settings, 2 back, 3 the coin counter (opens the shop), 4 shuffle, 5 hint,
-// 6 rewarded video, 7 bonus words (a place only), 8 the fan button, which
+// 6 rewarded video, 7 bonus words (a place only: the bonus-word button
+// is the play screen's), 8 the fan button, which
 // lives on the play screen. Each of 0 .. 7 has an enter and a leave
 // animation object that the interface root restarts. Button 6 is a place
 // whose button, "VideoIcon", the ad manager shows only while a rewarded
 // video is ready and play is up.
 //
-// Popups are places for the dialogs built later (daily reward, special
-// offer, settings, shop, rating, dictionaries): a titled panel with a close
-// button, registered on the popup stack while shown.
+// The dialogs come from their builders (PopupBuilders.h); the special offer
+// and the two word dictionaries stay titled panels with a close button,
+// registered on the popup stack while shown.
 #include <string>
 #include <utility>
 
 #include "board/tools/BoardTools.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/complete/NextBtn.h"
 #include "screens/home/OnSaleViewController.h"
 #include "screens/labels/LanguageObject.h"
 #include "screens/labels/PlayerCoinText.h"
 #include "screens/labels/PriceLabels.h"
+#include "screens/play/BonusWordBtn.h"
 #include "screens/root/GuiPopStackView.h"
 #include "screens/root/UIViewController.h"
 #include "screens/scenes/HudButtonMotion.h"
@@ -41,7 +44,7 @@ namespace {
 
 using scene_kit::Hex;
 
-constexpr const char* kFreeGlyph = "\u2713";  // check mark: free this time
+constexpr const char* kFreeGlyph = icons::kCheck;  // free this time
 constexpr float kTagGap = 12;
 
 struct HudButton {
@@ -68,9 +71,29 @@ const HudButton kHudButtons[] = {
 
 engine::ui::Button* HudButtonObject(UIViewController* root, engine::GameObject* hud,
                                     const std::string& name, const HudButton& entry) {
-    return scene_kit::Button(hud, name, entry.anchor, entry.position, {200, 100},
-                             Hex(0x000000, 0.4f), entry.caption, root,
+    const engine::Color color =
+        entry.handler == &UIViewController::PlayRewardVideo ? style::palette::kPurple
+                                                            : style::palette::kBlue;
+    return scene_kit::Button(hud, name, entry.anchor, entry.position, {200, 100}, color,
+                             entry.caption, root,
                              [root, handler = entry.handler] { (root->*handler)(); });
+}
+
+// The coin counter (button 3): a capsule with the coin before the count,
+// wide enough for five digits.
+void StyleCoinCounter(engine::GameObject* coins) {
+    coins->transform()->SetSizeDelta({280, 100});
+    engine::ui::Image* face = coins->GetComponent<engine::ui::Image>();
+    face->SetSpritePath(style::sprite::kPill);
+    face->color = style::palette::kShade;
+    face->borderScale = scene_kit::FittedBorderScale(style::sprite::kPill,
+                                                     coins->transform()->rect().size());
+    engine::GameObject* coin = scene_kit::Rect(coins, "Coin", {0, 0.5f}, {4, 6}, {84, 84});
+    scene_kit::AddSprite(coin, style::sprite::kCoin);
+    engine::Transform* label = coins->transform()->Find("Label");
+    label->SetAnchoredPosition({40, 6});
+    label->SetSizeDelta({-96, 0});
+    label->gameObject()->GetComponent<engine::ui::Text>()->fontSize = style::type::kLabel;
 }
 
 // The video button's place: it enters and leaves with the heads-up buttons,
@@ -224,7 +247,7 @@ void BuildHud(engine::World& world, Built& built) {
             i == kVideoButton ? object->transform()->Find(AdManager::kVideoIconName)->gameObject()
                               : object;
         button->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->fontSize =
-            44;
+            style::icon_size::kSmall;
         button->AddComponent<AFXButton>();
         auto* animation = object->AddComponent<UIViewAnimatableButton>();
         animation->EnterAnimationControlObject = {Motion(motions, name + "Enter", object, true)};
@@ -249,12 +272,14 @@ void BuildHud(engine::World& world, Built& built) {
     engine::GameObject* coins = world.Get(root->ButtonAnimationController[3]);
     coins->SetTag(ApplicationSceneManager::kCoinTargetTag);
     coins->transform()->Find("Label")->gameObject()->AddComponent<PlayerCoinText>();
+    StyleCoinCounter(coins);
     coins->GetComponent<AFXButton>()->UIAFXType = UIAFX::buy_click;
     AddShufflePrice(world.Get(root->ButtonAnimationController[4]));
     AddHintPrice(world.Get(root->ButtonAnimationController[5]));
     AddVideoCoins(world.Get(root->ButtonAnimationController[6]));
     AddFanPrice(built.fanButton);
     built.coinTarget = coins;
+    if (built.bonusWordBtn) built.bonusWordBtn->coinAnimationDestination = coins->id();
     root->coinTarget = coins->id();
     root->coinGeneratePlace = built.coinPlace->id();
     root->coinTemplate = PlayerCoinManager::kCoinTemplatePath;
@@ -288,8 +313,7 @@ void BuildPopups(engine::World& world, Built& built) {
         panel->Find("CloseBtn")->gameObject()->AddComponent<AFXButton>()->UIAFXType =
             UIAFX::close_click;
     }
-    root->BonusWordDictionaryPage =
-        Popup(popups, "BonusWords", "", false, &texts->obj_bonus_words_title)->id();
+    root->BonusWordDictionaryPage = BuildBonusWordsPopup(popups, built)->id();
     root->simpleDictionary =
         Popup(popups, "SimpleDictionary", scene_kit::kDictionaryGlyph, false)->id();
 }

@@ -100,7 +100,7 @@ void BuildServices(engine::World& world, Built& built) {
     engine::GameObject* level = world.CreateGameObject("Level");
     built.hub = level->AddComponent<GameEventController>();
     built.gameController = level->AddComponent<GameController>();
-    level->AddComponent<PickupedLetterHandler>();
+    built.verdict = level->AddComponent<PickupedLetterHandler>();
     level->AddComponent<LineColor>();
 
     world.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
@@ -143,6 +143,7 @@ void BuildMainScene(engine::World& world) {
     ListenToScreens(world, screens);
     search_board::HearScreens(world, screens);
     ScreensHearBoard(built.hub, built.gameController, built.root, built.manager);
+    BonusButtonHearsVerdict(built.verdict, built.bonusWordBtn);
     world.EndBatch();
     BackgroundControl::RememberPlayLanguage();
 }

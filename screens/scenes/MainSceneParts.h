@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 
 class AdManager;
+class BonusWordBtn;
 class ApplicationSceneManager;
 class BackgroundControl;
 class GameController;
@@ -17,6 +18,7 @@ class GuideViewController;
 class LanguageObject;
 class NextBtn;
 class PlayGameView;
+class PickupedLetterHandler;
 class PlayGameViewController;
 class UIViewController;
 
@@ -27,6 +29,7 @@ struct Built {
     AdManager* adManager = nullptr;
     GameEventController* hub = nullptr;
     GameController* gameController = nullptr;
+    PickupedLetterHandler* verdict = nullptr;
     ApplicationSceneManager* manager = nullptr;
     GuideViewController* guides = nullptr;
     LanguageObject* language = nullptr;  // the screens' builders hand it their labels
@@ -40,6 +43,7 @@ struct Built {
     engine::GameObject* levelSelect = nullptr;
     engine::GameObject* chapterSelect = nullptr;
     engine::GameObject* fanButton = nullptr;
+    BonusWordBtn* bonusWordBtn = nullptr;
     PlayGameView* playView = nullptr;
     engine::GameObject* pickupLabelBackground = nullptr;
     NextBtn* nextBtn = nullptr;

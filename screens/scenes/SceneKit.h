@@ -1,10 +1,12 @@
 #pragma once
 // The scene builders' kit lives in the toolkit, where the prototypes' scenes
-// use it too. The game's own additions: its root canvases and the captions
-// of its placeholder buttons.
+// use it too, with the look (Style.h) and the icons (Icons.h). The game's own
+// additions: its root canvases and the captions of its picture buttons.
 #include <string>
 
+#include "toolkit/views/Icons.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 namespace scene_kit {
 
@@ -13,20 +15,20 @@ namespace scene_kit {
 // its height on wider ones, chosen again when the window changes shape.
 engine::GameObject* GameCanvas(engine::World& world, const std::string& name, int sortingOrder);
 
-// Captions of the placeholder buttons that stand for their pictures. Symbols,
-// not words: every word on the screens comes from the interface texts of the
-// language in play.
-inline constexpr const char* kInviteGlyph = "\u2709";    // envelope
-inline constexpr const char* kSettingsGlyph = "\u2699";  // gear
-inline constexpr const char* kBackGlyph = "\u25c0";      // left triangle
-inline constexpr const char* kShuffleGlyph = "\u21c4";   // two arrows
-inline constexpr const char* kHintGlyph = "?";
-inline constexpr const char* kVideoGlyph = "\u25b6";  // play triangle
-inline constexpr const char* kBonusGlyph = "\u2605";  // star
-inline constexpr const char* kFanGlyph = "\u224b";    // wind
-inline constexpr const char* kMapGlyph = "\u2630";    // list
-inline constexpr const char* kLevelsGlyph = "\u25a6";  // grid
-inline constexpr const char* kCloseGlyph = "\u2715";   // cross
-inline constexpr const char* kDictionaryGlyph = "Aa";
+// Captions of the buttons that show pictures: icons of the icon face (see
+// toolkit/views/Icons.h), never words: every word on the screens comes from
+// the interface texts of the language in play.
+inline constexpr const char* kInviteGlyph = icons::kMail;
+inline constexpr const char* kSettingsGlyph = icons::kSettings;
+inline constexpr const char* kBackGlyph = icons::kBack;
+inline constexpr const char* kShuffleGlyph = icons::kShuffle;
+inline constexpr const char* kHintGlyph = icons::kHint;
+inline constexpr const char* kVideoGlyph = icons::kVideo;
+inline constexpr const char* kBonusGlyph = icons::kStar;
+inline constexpr const char* kFanGlyph = icons::kFan;
+inline constexpr const char* kMapGlyph = icons::kMap;
+inline constexpr const char* kLevelsGlyph = icons::kLevels;
+inline constexpr const char* kCloseGlyph = icons::kClose;
+inline constexpr const char* kDictionaryGlyph = icons::kDictionary;
 
 }  // namespace scene_kit

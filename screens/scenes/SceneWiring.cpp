@@ -2,7 +2,9 @@
 
 #include "board/hub/GameController.h"
 #include "board/hub/GameEventController.h"
+#include "board/verdict/PickupedLetterHandler.h"
 #include "screens/guide/GuideViewController.h"
+#include "screens/play/BonusWordBtn.h"
 #include "screens/play/PlayGameViewController.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
@@ -49,6 +51,14 @@ void ScreensHearBoard(GameEventController* hub, GameController* controller, UIVi
         controller->onCompleteSceneDue.Add(manager,
                                            [manager] { manager->SwitchToCompleteGameScene(); });
     }
+}
+
+void BonusButtonHearsVerdict(PickupedLetterHandler* verdict, BonusWordBtn* button) {
+    if (!verdict || !button) return;
+    verdict->onPickupNewDictionaryWord.Add(button,
+                                           [button](const std::string&) { button->FoundNewBonusWord(); });
+    verdict->onPickupExistedDictionaryWord.Add(
+        button, [button](const std::string& word) { button->BonusWordAlreadyExist(word); });
 }
 
 }  // namespace screens

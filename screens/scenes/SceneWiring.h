@@ -8,15 +8,20 @@
 //                      coins" form; the last word locks the interface root's
 //                      buttons, then sets the scene manager's completed flag; the
 //                      board controller's due complete screen is switched to; the
-//                      hub's word animations hold the scene switches.
+//                      hub's word animations hold the scene switches;
+//   BonusButtonHearsVerdict - a newly collected bonus word flies into the
+//                      play screen's bonus-word button (which then pays it), a
+//                      bonus word entered again makes the button pulse.
 // Any argument may be null; its part is then left out. Each listener is owned
 // by the component that reacts, so it ends with it.
 #include "board/hub/ScreenNotifications.h"
 
 class ApplicationSceneManager;
+class BonusWordBtn;
 class GameController;
 class GameEventController;
 class GuideViewController;
+class PickupedLetterHandler;
 class PlayGameViewController;
 class UIViewController;
 
@@ -27,5 +32,7 @@ ScreenNotifications NotificationsOf(PlayGameViewController* play, UIViewControll
 
 void ScreensHearBoard(GameEventController* hub, GameController* controller, UIViewController* root,
                       ApplicationSceneManager* manager);
+
+void BonusButtonHearsVerdict(PickupedLetterHandler* verdict, BonusWordBtn* button);
 
 }  // namespace screens

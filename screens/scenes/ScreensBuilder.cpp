@@ -28,6 +28,7 @@
 #include "screens/play/PlayGameViewController.h"
 #include "screens/play/TitleBGAnim.h"
 #include "screens/scenes/MainSceneParts.h"
+#include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/shell/SelectChapterViewController.h"
@@ -46,14 +47,15 @@ using scene_kit::kFanGlyph;
 using scene_kit::kLevelsGlyph;
 using scene_kit::kMapGlyph;
 
-const engine::Color kDark = Hex(0x1d2b3a);
+const engine::Color kDark = style::palette::kInk;
 const engine::Color kPanel = Hex(0x000000, 0.25f);
-const engine::Color kAccent = Hex(0xffb628);
-const engine::Color kGreen = Hex(0x3fb55a);
+const engine::Color kAccent = style::palette::kGold;
+const engine::Color kGreen = style::palette::kGreen;
+const engine::Color kLogoPlaque = style::palette::kPurple;
 // The picked-word label, between the tool buttons of the two sides.
 constexpr float kLabelWidth = 560;
 constexpr float kLabelHeight = 110;
-constexpr const char* kCorrectGlyph = "\u2713";  // check mark
+constexpr const char* kCorrectGlyph = icons::kCheck;
 // Letter containers of the bonus-word flight: more than the longest word.
 constexpr int kFlightLetters = 16;
 
@@ -80,17 +82,36 @@ void Localise(engine::GameObject* object, InterfaceTexts::Text InterfaceTexts::*
 }
 
 // The brilliance points ("<name>/Caption" written by the label localiser into
-// `caption`, "<name>/Points" counting up to the stored points).
+// `caption`, "<name>/Points" counting up to the stored points), on a rounded
+// panel with the star beside the points.
 void Brilliance(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
                 engine::ObjectId* caption) {
     engine::GameObject* block = scene_kit::Rect(parent, "Brilliance", anchor, position, {420, 150});
-    scene_kit::AddImage(block, kPanel, false);
-    engine::GameObject* title = scene_kit::Rect(block, "Caption", {0.5f, 1}, {0, -8}, {400, 60});
-    scene_kit::AddText(title, "", 40, kAccent);
+    scene_kit::AddPanel(block, style::palette::kShade);
+    engine::GameObject* title = scene_kit::Rect(block, "Caption", {0.5f, 1}, {0, -14}, {380, 56});
+    scene_kit::AddText(title, "", style::type::kCaption, style::palette::kGold)->fontStyle =
+        engine::ui::FontStyle::Bold;
     *caption = title->id();
-    engine::GameObject* points = scene_kit::Rect(block, "Points", {0.5f, 0}, {0, 8}, {400, 80});
-    scene_kit::AddText(points, "", 64);
+    engine::GameObject* star =
+        scene_kit::Rect(block, "Star", {0, 0}, {style::space::kL, 26}, {64, 64});
+    scene_kit::AddSprite(star, style::sprite::kStar);
+    engine::GameObject* points = scene_kit::Rect(block, "Points", {0.5f, 0}, {24, 20}, {300, 76});
+    scene_kit::AddText(points, "", style::type::kHeading)->fontStyle =
+        engine::ui::FontStyle::Bold;
     points->AddComponent<BrilliancePointText>();
+}
+
+// The game's name in the display face, white on a rounded plaque
+// ("Logo/Text"), centred on the plaque's face above its shadow.
+engine::ui::Image* Logo(engine::GameObject* home) {
+    engine::GameObject* logo = scene_kit::Rect(home, "Logo", {0.5f, 1}, {0, -420}, {900, 260});
+    engine::ui::Image* plaque = scene_kit::AddPanel(logo, kLogoPlaque);
+    engine::ui::Text* text =
+        scene_kit::Label(logo, "Text", "TESSALY", style::type::kDisplay, style::palette::kWhite);
+    text->font = style::face::kDisplay;
+    text->fontStyle = engine::ui::FontStyle::Bold;
+    text->transform()->SetAnchoredPosition({0, 6});
+    return plaque;
 }
 
 template <class Controller>
@@ -117,30 +138,32 @@ void BuildHome(engine::World& world, Built& built) {
     built.home = home;
     engine::GameObject* wallpaper = scene_kit::Fill(home, "Wallpaper");
     scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
-    engine::GameObject* logo = scene_kit::Rect(home, "Logo", {0.5f, 1}, {0, -420}, {900, 260});
-    engine::ui::Image* logoImage = scene_kit::AddImage(logo, kPanel, false);
+    engine::ui::Image* logoImage = Logo(home);
+    engine::GameObject* logo = logoImage->gameObject();
     // The logo fades in on every appearance of the home screen (its alpha is
     // set to 0 when the screen leaves).
     auto* logoFade = logo->AddComponent<GUIObjectAlphaSequenceAnimation>();
     logoFade->self = logoImage;
     logoFade->startFromZero = true;
     logoFade->PlayOnEnable = true;
-    logoFade->allSequence = {GUIAlpha{kPanel.a, 0.3f}};
-    scene_kit::Label(logo, "Text", "TESSALY", 140);
-    engine::GameObject* star = scene_kit::Rect(home, "StarBtn", {0.5f, 1}, {330, -290}, {120, 120});
-    scene_kit::AddImage(star, kAccent, false);
+    logoFade->allSequence = {GUIAlpha{kLogoPlaque.a, 0.3f}};
+    engine::GameObject* star = scene_kit::Rect(home, "StarBtn", {0.5f, 1}, {360, -270}, {140, 140});
+    scene_kit::AddSprite(star, style::sprite::kStar);
     star->AddComponent<StarBtn>();
 
     auto* manager = home->AddComponent<HomeViewManager>();
     engine::ui::Button* play =
-        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200}, kGreen, "",
-                          manager, [manager] { manager->Play(); });
+        scene_kit::Button(home, "PlayBtn", {0.5f, 0.5f}, {0, -250}, {560, 200},
+                          style::palette::kGreen, "", manager, [manager] { manager->Play(); });
     manager->playBtn = play->gameObject()->id();
     // The caption ("Play", "Level 12", "Coming soon") is the play button's label.
     play->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::play_click;
     Brilliance(home, {0.5f, 0}, {0, 180}, &built.language->obj_brilliance_home);
-    manager->LevelText =
-        TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -250}, {540, 200}, "", 72)->id();
+    // On the button's face, above its lip.
+    engine::GameObject* levelText = TextAt(home, "LevelText", {0.5f, 0.5f}, {0, -244},
+                                           {500, 160}, "", style::type::kHeading);
+    levelText->GetComponent<engine::ui::Text>()->fontStyle = engine::ui::FontStyle::Bold;
+    manager->LevelText = levelText->id();
 
     auto* controller = built.controllers->AddComponent<HomeViewController>();
     BindCanvas(controller, home);
@@ -242,6 +265,7 @@ void BuildPlay(engine::World& world, Built& built) {
     // The bonus-word letter flight, one container per letter of the longest word.
     engine::GameObject* flight = scene_kit::Fill(play, "BonusWordFlight");
     flight->AddComponent<FlyBonusWordController>()->CreateContainers(kFlightLetters);
+    BuildBonusWordButton(play, built);
 }
 
 void BuildLetterBlocks(engine::World&, Built& built, engine::GameObject* panel) {

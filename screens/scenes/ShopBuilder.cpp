@@ -32,20 +32,6 @@ const Pack kPacks[] = {
 constexpr float kPackHeight = 200;
 constexpr float kTitleRoom = 190;
 
-engine::GameObject* Motion(engine::GameObject* popup, const char* name, engine::GameObject* panel,
-                           bool appear) {
-    engine::GameObject* object = popup->world().CreateGameObject(name, popup->transform());
-    auto* motion = object->AddComponent<PopupMotion>();
-    motion->target = panel->id();
-    motion->fromScale = appear ? 0.85f : 1;
-    motion->toScale = appear ? 1 : 0.85f;
-    motion->fromAlpha = appear ? 0 : 1;
-    motion->toAlpha = appear ? 1 : 0;
-    motion->seconds = appear ? 0.3f : 0.45f;
-    object->SetActive(false);
-    return object;
-}
-
 void BuildPack(engine::GameObject* list, const Pack& pack, int index) {
     engine::GameObject* row =
         scene_kit::Rect(list, "Pack" + std::to_string(index), {0.5f, 1},
@@ -68,6 +54,21 @@ void BuildPack(engine::GameObject* list, const Pack& pack, int index) {
 }
 
 }  // namespace
+
+engine::GameObject* PopupMotionObject(engine::GameObject* popup, const char* name, engine::GameObject* panel,
+                           bool appear) {
+    engine::GameObject* object = popup->world().CreateGameObject(name, popup->transform());
+    auto* motion = object->AddComponent<PopupMotion>();
+    motion->target = panel->id();
+    motion->fromScale = appear ? 0.85f : 1;
+    motion->toScale = appear ? 1 : 0.85f;
+    motion->fromAlpha = appear ? 0 : 1;
+    motion->toAlpha = appear ? 1 : 0;
+    motion->seconds = appear ? 0.3f : 0.45f;
+    object->SetActive(false);
+    return object;
+}
+
 
 engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     engine::GameObject* popup = scene_kit::Fill(popups, "Shop");
@@ -105,8 +106,8 @@ engine::GameObject* BuildShopPopup(engine::GameObject* popups) {
     scene_kit::Button(panel, "CloseBtn", {1, 1}, {-20, -20}, {110, 110}, Hex(0x000000, 0.3f),
                       scene_kit::kCloseGlyph, controller,
                       [controller] { controller->CloseView(); });
-    controller->AppearController = Motion(popup, "Appear", panel, true)->id();
-    controller->DisappearController = Motion(popup, "Disappear", panel, false)->id();
+    controller->AppearController = PopupMotionObject(popup, "Appear", panel, true)->id();
+    controller->DisappearController = PopupMotionObject(popup, "Disappear", panel, false)->id();
     popup->SetActive(false);
     return popup;
 }

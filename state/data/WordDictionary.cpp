@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 #include "platform/res/Resources.h"
 #include "platform/store/PlayerPrefs.h"
+#include "state/data/IBonusWordLookup.h"
 #include "state/data/SafetyUtils.h"
 #include "state/lang/BackgroundControl.h"
 #include "state/progress/GameData.h"
@@ -39,6 +41,12 @@ void WordDictionary::Awake() {
     }
     languageString = *text;
     initBonusWordThread();
+}
+
+void WordDictionary::Start() {
+    FetchLastRecordBonusWord();
+    if (GameData* data = GameData::Instance)
+        data->onDictionaryBonusReset.Add(this, [this] { playerDiscoveredBonusWord.clear(); });
 }
 
 void WordDictionary::OnDestroy() {
@@ -82,6 +90,11 @@ std::optional<InterfaceTexts> WordDictionary::ParseInterfaceTexts(const std::str
         texts.*entry.text = it->get<std::string>();
     }
     return texts;
+}
+
+bool WordDictionary::Match(const std::string& word) const {
+    const IBonusWordLookup* lookup = world().Find<IBonusWordLookup>();
+    return lookup && lookup->IsBonusWord(word);
 }
 
 bool WordDictionary::isNewMatchWord(const std::string& word) const {

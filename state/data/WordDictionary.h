@@ -9,7 +9,14 @@
 // joined when the object is destroyed.
 //
 // AddWord raises onBonusWordReveal (the in-level hub passes it on as its own
-// bonus-word-revealed event).
+// bonus-word-revealed event). The bonus words found so far are read back from
+// the saved progress before the first frame (after the scene has dropped them
+// for a change of language), so a word found after a restart is added to the
+// stored list rather than replacing it; when GameData deletes the saved list
+// (a level completed or changed), the list here is emptied with it.
+//
+// Match asks the world's IBonusWordLookup; the game provides none, so no word
+// counts as a bonus word.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -42,6 +49,7 @@ class WordDictionary : public SingleInstance<WordDictionary> {
     ~WordDictionary() override;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Runs on the worker: parses languageString and publishes the texts.
@@ -51,7 +59,7 @@ class WordDictionary : public SingleInstance<WordDictionary> {
     // Waits for the worker to finish.
     void JoinWorker();
 
-    bool Match(const std::string& word) const { return false; }
+    bool Match(const std::string& word) const;
     bool isNewMatchWord(const std::string& word) const;
     void AddWord(const std::string& word);
     void FetchLastRecordBonusWord();

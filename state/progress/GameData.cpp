@@ -343,6 +343,7 @@ void GameData::ClearSaveKey() {
 void GameData::ResetDictionaryBonus() {
     PlayerPrefs::DeleteKey(bonusDictionaryWordKey);
     Commit();
+    onDictionaryBonusReset.Raise();
 }
 
 void GameData::TryResetMatchedWord() {

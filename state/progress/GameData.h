@@ -15,7 +15,9 @@
 //                        line palette, remembered word colours and rotation flag
 //                        go too;
 //   onSaveKeyCleared   - ClearSaveKey deleted the level's saved progress: the
-//                        level word lists are reloaded.
+//                        level word lists are reloaded;
+//   onDictionaryBonusReset - ResetDictionaryBonus deleted the level's bonus
+//                        words: the word dictionary forgets them too.
 //
 // The player identity and usage counters (GetDeviceId ... AddVideoadCnt) are
 // defined with the identity code in state/identity/.
@@ -110,6 +112,7 @@ class GameData : public SingleInstance<GameData> {
     engine::Event<> onCoinBalanceChange;
     engine::Event<> onMatchedWordReset;
     engine::Event<> onSaveKeyCleared;
+    engine::Event<> onDictionaryBonusReset;
 
     // --- lifecycle ----------------------------------------------------------------
     void Awake() override;

@@ -7,6 +7,7 @@ namespace world_kit {
 
 void KeepWidthInView::Start() {
     designPosition_ = transform()->position();
+    if (auto* camera = GetComponent<engine::Camera>()) designHalfHeight_ = camera->orthographicSize;
 }
 
 void KeepWidthInView::LateUpdate() {
@@ -16,6 +17,10 @@ void KeepWidthInView::LateUpdate() {
     // The view's width at a given distance grows with the distance, so a
     // narrower screen is met by standing back in proportion.
     const float away = aspect > 0 && aspect < designAspect ? designAspect / aspect : 1.0f;
+    if (camera->orthographic) {
+        camera->orthographicSize = designHalfHeight_ * away;
+        return;
+    }
     transform()->SetPosition(lookAt + (designPosition_ - lookAt) * away);
 }
 

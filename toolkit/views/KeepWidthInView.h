@@ -1,7 +1,8 @@
 #pragma once
-// Keeps a perspective camera's view as wide as on the screen shape it was
-// placed for: on a narrower screen the camera backs away from the point it
-// looks at, along its line of sight, so that nothing is cut off at the sides.
+// Keeps a camera's view as wide as on the screen shape it was placed for: on
+// a narrower screen a perspective camera backs away from the point it looks
+// at, along its line of sight, and an orthographic one shows a taller view,
+// so that nothing is cut off at the sides.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -17,6 +18,7 @@ class KeepWidthInView : public engine::Component {
 
   private:
     engine::Vector3 designPosition_;
+    float designHalfHeight_ = 0;
 };
 
 // Adds the component to the camera's object.

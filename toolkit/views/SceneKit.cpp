@@ -1,5 +1,7 @@
 #include "toolkit/views/SceneKit.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -8,13 +10,25 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "toolkit/views/Icons.h"
+#include "toolkit/views/Style.h"
 
 namespace scene_kit {
 
 engine::Color Hex(unsigned rgb, float alpha) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f,
-            alpha};
+    return style::Rgb(rgb, alpha);
+}
+
+float FittedBorderScale(const std::string& sprite, engine::Vector2 size, float borderScale) {
+    const auto loaded = engine::ui::Sprite::Load(sprite);
+    if (!loaded) return borderScale;
+    const engine::SliceBorder& b = loaded->border();
+    float scale = borderScale;
+    if (b.left + b.right > 0 && size.x > 0) scale = std::min(scale, size.x / (b.left + b.right));
+    if (b.bottom + b.top > 0 && size.y > 0) scale = std::min(scale, size.y / (b.bottom + b.top));
+    return scale;
 }
 
 engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder,
@@ -63,10 +77,32 @@ engine::ui::Image* AddImage(engine::GameObject* object, engine::Color color, boo
     return image;
 }
 
+engine::ui::Image* AddSliced(engine::GameObject* object, const std::string& sprite,
+                             engine::Color color, bool raycastTarget, float borderScale) {
+    engine::ui::Image* image = AddImage(object, color, raycastTarget);
+    image->SetSpritePath(sprite);
+    image->type = engine::ui::ImageType::Sliced;
+    image->borderScale = FittedBorderScale(sprite, object->transform()->rect().size(), borderScale);
+    return image;
+}
+
+engine::ui::Image* AddPanel(engine::GameObject* object, engine::Color color, bool raycastTarget) {
+    return AddSliced(object, style::sprite::kPanel, color, raycastTarget);
+}
+
+engine::ui::Image* AddSprite(engine::GameObject* object, const std::string& sprite,
+                             engine::Color color, bool raycastTarget) {
+    engine::ui::Image* image = AddImage(object, color, raycastTarget);
+    image->SetSpritePath(sprite);
+    image->preserveAspect = true;
+    return image;
+}
+
 engine::ui::Text* AddText(engine::GameObject* object, const std::string& text, int fontSize,
                           engine::Color color) {
     auto* label = object->AddComponent<engine::ui::Text>();
     label->text = text;
+    if (icons::IsIcon(text)) label->font = style::face::kIcons;
     label->fontSize = fontSize;
     label->color = color;
     label->alignment = engine::ui::TextAnchor::MiddleCenter;
@@ -84,9 +120,16 @@ engine::ui::Button* Button(engine::GameObject* parent, const std::string& name,
                            engine::Color color, const std::string& caption,
                            const engine::Component* owner, std::function<void()> onClick) {
     engine::GameObject* object = Rect(parent, name, anchor, position, size);
-    AddImage(object, color);
+    engine::ui::Image* face = AddSliced(object, style::sprite::kButton, color, true);
     auto* button = object->AddComponent<engine::ui::Button>();
-    if (!caption.empty()) Label(object, "Label", caption, 56);
+    if (!caption.empty()) {
+        engine::ui::Text* label =
+            Label(object, "Label", caption, style::type::kBody, style::TextOn(color));
+        label->fontStyle = engine::ui::FontStyle::Bold;
+        // Centred on the face, above the button's lip and shadow.
+        label->transform()->SetAnchoredPosition(
+            {0, (style::shadow::kBottom - style::shadow::kTop) * 0.5f * face->borderScale});
+    }
     if (onClick) {
         if (owner) {
             button->onClick.Add(owner, std::move(onClick));

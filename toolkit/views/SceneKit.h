@@ -1,8 +1,10 @@
 #pragma once
 // Small builders for the scenes made in code (the game's and the
 // prototypes'): root canvases on the 1080 x 1920 portrait design (or
-// another), rectangles, plain-colour images, labels and buttons.
-// Placeholder art: flat colours and captions.
+// another), rectangles, images (plain colours, sprites, rounded sliced
+// panels), labels, icons and buttons in the look of toolkit/views/Style.h:
+// buttons are rounded sliced sprites with bold labels; a caption that is one
+// icon (toolkit/views/Icons.h) is set in the icon face.
 #include <functional>
 #include <string>
 
@@ -38,19 +40,40 @@ engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
 
 engine::ui::Image* AddImage(engine::GameObject* object, engine::Color color,
                             bool raycastTarget = true);
+// A sliced sprite (style::sprite::kPanel, kButton, kPill, kBlock) tinted
+// with `color`; the corners keep their roundness on small rects (the border
+// scale is fitted to the rect's size as built, at most `borderScale`).
+engine::ui::Image* AddSliced(engine::GameObject* object, const std::string& sprite,
+                             engine::Color color, bool raycastTarget = false,
+                             float borderScale = 1);
+// A rounded panel with a soft shadow.
+engine::ui::Image* AddPanel(engine::GameObject* object, engine::Color color,
+                            bool raycastTarget = false);
+// A whole sprite (style::sprite::kCoin, kStar, kChapter) fitted into the
+// rect without stretching, tinted with `color`.
+engine::ui::Image* AddSprite(engine::GameObject* object, const std::string& sprite,
+                             engine::Color color = engine::Color::white(),
+                             bool raycastTarget = false);
+// Centred text; a text that is one icon is set in the icon face.
 engine::ui::Text* AddText(engine::GameObject* object, const std::string& text, int fontSize,
                           engine::Color color = engine::Color::white());
 // A label stretched over `parent`, centred.
 engine::ui::Text* Label(engine::GameObject* parent, const std::string& name,
                         const std::string& text, int fontSize,
                         engine::Color color = engine::Color::white());
-// A coloured button with a centred caption ("<name>/Label"); `onClick` runs
-// on a click while `owner` lives (owner null: as long as the button).
+// A rounded button (sliced style::sprite::kButton tinted with `color`) with
+// a centred bold caption ("<name>/Label", an icon when the caption is one;
+// ink or white, whichever reads better on `color`);
+// `onClick` runs on a click while `owner` lives (owner null: as long as the
+// button). The hit area is the whole rect.
 engine::ui::Button* Button(engine::GameObject* parent, const std::string& name,
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            engine::Color color, const std::string& caption,
                            const engine::Component* owner, std::function<void()> onClick);
 
 engine::Color Hex(unsigned rgb, float alpha = 1);
+// The border scale that keeps a sliced sprite's corners round on a rect of
+// `size`: 1, or less when the rect is smaller than the sprite's two borders.
+float FittedBorderScale(const std::string& sprite, engine::Vector2 size, float borderScale = 1);
 
 }  // namespace scene_kit

@@ -24,7 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kReference = fs::path(__FILE__).parent_path() / "reference" / "board.png";
+// From the source tree's test folder: __FILE__ may be relative to wherever
+// the compiler ran, which is not where the test runs.
+const fs::path kReference =
+    fs::path(TESSALY_TEST_DATA_DIR).parent_path() / "board" / "tools" / "reference" / "board.png";
 
 class BoardScreenshotTest : public ToolsFixture {
   protected:

@@ -45,8 +45,12 @@ TEST_F(FontLibraryTest, GivesOnePositionPerCodePoint) {
 }
 
 TEST_F(FontLibraryTest, KerningMovesTheNextLetter) {
-    const TextLayout pair = fonts.Measure(sans, "AV");
-    const TextLayout a = fonts.Measure(sans, "A");
+    // Letters set one by one are kerned from the font's kerning table
+    // (DejaVu Sans has one; Noto Sans keeps its kerning for the shaper).
+    fonts.SetFamily("Kerned", {"DejaVuSans.ttf"});
+    const FontKey kerned{"Kerned", 32};
+    const TextLayout pair = fonts.Measure(kerned, "AV");
+    const TextLayout a = fonts.Measure(kerned, "A");
     EXPECT_LT(pair.offsets[1], a.advances[0]);
     EXPECT_EQ(pair.width, pair.offsets[1] + pair.advances[1]);
 }

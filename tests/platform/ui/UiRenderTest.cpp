@@ -11,6 +11,7 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/SpriteManifest.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiLayers.h"
 #include "platform/ui/UiRenderer.h"
@@ -199,6 +200,55 @@ TEST_F(UiRenderTest, PreserveAspectFitsTheSpriteInside) {
     EXPECT_EQ(image->transform()->rect().size(), (Vector2{2, 1}));
 }
 
+// A 12 x 12 picture of 4 x 4 blocks: red corners, green edges, a blue centre.
+engine::Image SlicePicture() {
+    engine::Image pixels(12, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const int edges = (x / 4 == 1 ? 0 : 1) + (y / 4 == 1 ? 0 : 1);
+            pixels.Set(x, y, edges == 2   ? Rgba8{255, 0, 0, 255}
+                             : edges == 1 ? Rgba8{0, 255, 0, 255}
+                                          : Rgba8{0, 0, 255, 255});
+        }
+    }
+    return pixels;
+}
+
+TEST_F(UiRenderTest, SlicedSpriteKeepsItsCornersAndStretchesTheRest) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    Image* image = MakeImage("Panel", canvas, {0, 0, 200, 120}, {1, 1, 1, 1});
+    image->SetSprite(Sprite::FromPixels(SlicePicture(), "slices", {4, 4, 4, 4}));
+    image->type = ImageType::Sliced;
+    image->borderScale = 5;  // corners of 20 x 20
+    Render();
+    for (Vector2 corner : {Vector2{10, 10}, Vector2{190, 10}, Vector2{10, 110}, Vector2{190, 110}})
+        EXPECT_EQ(PixelAt(corner), (Rgba8{255, 0, 0, 255})) << corner.x << "," << corner.y;
+    // Edges stretch along their length only: still 20 wide at the sides.
+    EXPECT_EQ(PixelAt({100, 10}), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt({10, 60}), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt({60, 60}), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt({100, 60}), (Rgba8{0, 0, 255, 255}));
+    // A Simple image of the same sprite stretches its corners with the rect.
+    image->type = ImageType::Simple;
+    Render();
+    EXPECT_EQ(PixelAt({30, 60}), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(UiRenderTest, SlicedSpriteIsTintedAndFadesWithItsGroup) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Image* image = MakeImage("Panel", canvas, {0, 0, 200, 120}, {1, 1, 0, 1});
+    image->SetSprite(Sprite::FromPixels(engine::Image(6, 6, {255, 255, 255, 255}), "white",
+                                        {2, 2, 2, 2}));
+    image->type = ImageType::Sliced;
+    Render();
+    for (Vector2 at : {Vector2{1, 1}, Vector2{100, 60}, Vector2{198, 118}}) {
+        EXPECT_NEAR(PixelAt(at).r, 128, 2);
+        EXPECT_NEAR(PixelAt(at).g, 128, 2);
+        EXPECT_EQ(PixelAt(at).b, 0);
+    }
+}
+
 TEST_F(UiRenderTest, GraphicsOffAnyCanvasAreNotDrawn) {
     GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Red", canvas, {0, 0, 100, 100}, {1, 0, 0, 1});
@@ -217,6 +267,38 @@ TEST_F(UiTest, SpritesLoadFromContentByPath) {
     image->SetSpritePath("bg/wallpaper1");
     EXPECT_EQ(image->sprite(), sprite.get());
     EXPECT_EQ(image->PreferredWidth(), sprite->size().x);
+}
+
+TEST_F(UiTest, BuiltInterfaceSpritesCarryTheirListedBorders) {
+    auto button = Sprite::Load("ui/button");
+    ASSERT_NE(button, nullptr);
+    const SpriteManifestEntry* entry = SpriteManifest::Find("ui/button");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(button->size(), (Vector2{float(entry->width), float(entry->height)}));
+    EXPECT_EQ(button->border(), entry->border);
+    EXPECT_FALSE(button->border().IsZero());
+    auto coin = Sprite::Load("ui/coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->border().IsZero());
+    // Pictures outside the list have no borders.
+    EXPECT_TRUE(Sprite::Load("bg/wallpaper1")->border().IsZero());
+}
+
+TEST(SpriteManifestTest, ReadsSizesAndBordersAndSkipsBadLines) {
+    const auto entries = SpriteManifest::Parse(
+        "# name width height left bottom right top\n"
+        "\n"
+        "panel 160 160 56 50 56 40\n"
+        "coin 128 128 0 0 0 0\n"
+        "short 10 10 1 1\n"
+        "extra 10 10 1 1 1 1 1\n"
+        "negative 10 10 -1 0 0 0\n"
+        "toowide 10 10 6 0 6 0\n"
+        "nosize 0 10 0 0 0 0\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.at("panel").width, 160);
+    EXPECT_EQ(entries.at("panel").border, (SliceBorder{56, 50, 56, 40}));
+    EXPECT_TRUE(entries.at("coin").border.IsZero());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/view3d/Camera.h"
+#include "platform/view3d/ContactShadow.h"
 #include "platform/view3d/Light.h"
 #include "platform/view3d/PrimitiveRenderer.h"
 #include "platform/view3d/TextMesh.h"
@@ -131,6 +132,78 @@ TEST_F(WorldViewTest, PrimitivesThroughTwoCamerasLookAsCommitted) {
     m->backgroundColor = {0.1f, 0.1f, 0.15f, 1};
     EXPECT_TRUE(testing_support::FrameMatchesReference(
         world(), 400, 300, testing_support::ReferenceImagePath("view3d", "primitives")));
+}
+
+// The frame's pixel at a world point seen through `cam`.
+engine::Rgba8 PixelAt(const engine::SoftwareRenderer& r, const Camera& cam, Vector3 world) {
+    const Vector3 s = cam.WorldToScreenPoint(world);
+    return r.Frame().At(static_cast<int>(s.x), r.Frame().Height() - 1 - static_cast<int>(s.y));
+}
+
+class LightingTest : public WorldViewTest {
+  protected:
+    engine::Light* Sun(Vector3 direction) {
+        engine::GameObject* sun = Make("Sun");
+        sun->transform()->SetRotation(engine::Quaternion::LookRotation(direction));
+        return sun->AddComponent<engine::Light>();
+    }
+    void Draw(engine::SoftwareRenderer& r) {
+        r.Begin(400, 300, engine::Color::black());
+        engine::WorldView::Draw(world(), r, 400, 300);
+        r.End();
+    }
+};
+
+TEST_F(LightingTest, FillLightBlendsFromTheSkyAboveToTheGroundBelow) {
+    Camera* cam = MakeCamera({3, 4, -5}, {0, 0, 0}, false);
+    engine::Light* sun = Sun({0, -1, 0});
+    sun->intensity = 0;  // fill only
+    sun->ambient = engine::Color::white();
+    sun->groundAmbient = engine::Color::black();
+    Shape("Box", PrimitiveType::Cube, {0, 0, 0}, {2, 2, 2}, {0.8f, 0.6f, 0.4f, 1});
+    engine::SoftwareRenderer r(engine::ui::UiFonts::Get());
+    Draw(r);
+    const engine::Rgba8 top = PixelAt(r, *cam, {0, 1, 0});
+    const engine::Rgba8 side = PixelAt(r, *cam, {0, 0, -1});
+    EXPECT_NEAR(top.r, 204, 1) << "a face turned up takes the whole sky";
+    EXPECT_NEAR(top.b, 102, 1);
+    EXPECT_NEAR(side.r, 102, 1) << "an upright face takes half the sky and half the ground";
+    EXPECT_NEAR(side.b, 51, 1);
+}
+
+TEST_F(LightingTest, AContactShadowDarkensTheGroundUnderItsObjectAndFadesAsItRises) {
+    Camera* cam = MakeCamera({0, 12, -8}, {0, 0, 0}, false);
+    Sun({0.3f, -1, 0.5f});
+    engine::GameObject* floor =
+        Shape("Floor", PrimitiveType::Cube, {0, -0.5f, 0}, {20, 1, 20}, {0.6f, 0.6f, 0.6f, 1});
+    floor->GetComponent<engine::PrimitiveRenderer>()->ground = true;
+    engine::GameObject* mover =
+        Shape("Mover", PrimitiveType::Cube, {0, 0.1f, 0}, {1, 0.2f, 1}, {0.2f, 0.4f, 0.9f, 1});
+    auto* shadow = mover->AddComponent<engine::ContactShadow>();
+    shadow->spread = 3;  // reaches past the mover's sides, where it can be seen
+    engine::SoftwareRenderer r(engine::ui::UiFonts::Get());
+    // The point beside the mover lies on a ground cell nearer the camera than the
+    // shadow's middle, which a plain back-to-front order would paint over it.
+    const Vector3 beside{1, 0, -0.4f}, far{6, 0, 0};
+
+    Draw(r);
+    const int bare = PixelAt(r, *cam, far).r;
+    const int onGround = PixelAt(r, *cam, beside).r;
+    EXPECT_LT(onGround, bare - 20) << "the ground cells are drawn first, the shadow over them";
+
+    mover->transform()->SetPosition({0, 2.1f, 0});
+    Draw(r);
+    const int halfway = PixelAt(r, *cam, beside).r;
+    EXPECT_GT(halfway, onGround);
+    EXPECT_LT(halfway, bare);
+
+    mover->transform()->SetPosition({0, 4.5f, 0});
+    Draw(r);
+    EXPECT_EQ(PixelAt(r, *cam, beside).r, bare) << "out of reach of the ground, no shadow";
+    shadow->SetEnabled(false);
+    mover->transform()->SetPosition({0, 0.1f, 0});
+    Draw(r);
+    EXPECT_EQ(PixelAt(r, *cam, beside).r, bare);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
+#include "platform/view3d/Camera.h"
 #include "prototypes/PrototypeFixture.h"
 #include "prototypes/number_boxes/Boxes.h"
 #include "prototypes/number_boxes/Grid.h"
@@ -290,6 +292,25 @@ TEST_F(NumberBoxesTest, FirstSceneLooksAsCommitted) {
     driver().Seconds(2.5);
     EXPECT_TRUE(testing_support::FrameMatchesReference(
         world(), 720, 900, testing_support::ReferenceImagePath("prototypes", "number-boxes")));
+}
+
+TEST_F(NumberBoxesTest, ANarrowPhoneSeesTheWholeWellAndTheHoldSlot) {
+    Start("number-boxes", "Game");
+    engine::Screen::SetSize(405, 900);
+    driver().Frame();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // The walls' outer edges and the hold slot's far side.
+    for (engine::Vector3 edge : {engine::Vector3{-0.8f, -0.8f, 0}, engine::Vector3{4.8f, 9.8f, 0},
+                                 engine::Vector3{Boxes::kHoldX + 0.6f, 0, 0}}) {
+        const engine::Vector3 v = camera->WorldToViewportPoint(edge);
+        EXPECT_TRUE(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1)
+            << "edge " << edge.x << ", " << edge.y << " at " << v.x << ", " << v.y;
+    }
+    // On the screen it was made for the view is as placed.
+    engine::Screen::SetSize(720, 900);
+    driver().Frame();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.2f);
 }
 
 }  // namespace

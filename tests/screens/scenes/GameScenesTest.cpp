@@ -24,7 +24,9 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFonts.h"
 #include "screens/root/UIViewController.h"
 #include "screens/shell/ApplicationSceneManager.h"
 #include "screens/support/GameFixture.h"
@@ -92,6 +94,32 @@ TEST_F(GameScenesTest, MainSceneHoldsEveryScreenAndEntersHome) {
     EXPECT_NE(world().FindWithTag(ApplicationSceneManager::kCoinTargetTag), nullptr);
     auto* caption = Find("Home/LevelText")->GetComponent<engine::ui::Text>();
     EXPECT_EQ(caption->text, "Play");
+}
+
+// The home screen in the game's look: built sprites (sliced with their
+// listed borders), the logo in the display face, icons in the icon face, and
+// the coin counter with its coin; the play button still answers a click.
+TEST_F(GameScenesTest, HomeIsDrawnWithTheBuiltArtAndFaces) {
+    ASSERT_NO_FATAL_FAILURE(OpenMainScene());
+    auto* play = Find("Home/PlayBtn")->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(play->type, engine::ui::ImageType::Sliced);
+    ASSERT_NE(play->sprite(), nullptr) << "the button sprite is in the built content";
+    EXPECT_FALSE(play->sprite()->border().IsZero());
+    auto* counter = Find("HUD/Btn3")->GetComponent<engine::ui::Image>();
+    ASSERT_NE(counter->sprite(), nullptr);
+    ASSERT_NE(Find("HUD/Btn3/Coin"), nullptr);
+    EXPECT_NE(Find("HUD/Btn3/Coin")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+    EXPECT_NE(Find("Home/StarBtn")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+    EXPECT_NE(Find("Home/Brilliance")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+    auto* logo = Find("Home/Logo/Text")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(logo->font, "Display");
+    EXPECT_EQ(logo->fontStyle, engine::ui::FontStyle::Bold);
+    EXPECT_EQ(Find("HUD/Btn1/Label")->GetComponent<engine::ui::Text>()->font, "Icons");
+    EXPECT_TRUE(engine::ui::UiFonts::Get().HasFamily("Icons")) << "fonts-font-awesome";
+    EXPECT_TRUE(engine::ui::UiFonts::Get().HasFamily("Display Bold")) << "fonts-noto-core";
+    ASSERT_TRUE(game().Click("Home/PlayBtn"));
+    game().Advance(1);
+    EXPECT_EQ(Presented(), SceneType::GamePlay);
 }
 
 TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
