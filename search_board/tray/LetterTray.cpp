@@ -314,7 +314,8 @@ void LetterTray::GuideSetState() {
     if (!levels || levels->allLevelsData.empty()) return;
     const LevelWords& first = levels->allLevelsData.front().puzzleItems;
     if (GuideIndex >= 0 && GuideIndex < static_cast<int>(first.size())) {
-        if (const KeyList* keys = tray->KeysOf(std::string(first[static_cast<size_t>(GuideIndex)]))) {
+        const std::string word(first[static_cast<size_t>(GuideIndex)]);
+        if (const KeyList* keys = tray->KeysOf(word)) {
             for (WordGestureReceiver* key : *keys)
                 key->SetState(false);
         }

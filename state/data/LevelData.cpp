@@ -61,7 +61,8 @@ struct LineEnds {
 // counts them in one instruction).
 size_t SetBits(uint64_t mask) {
     size_t n = 0;
-    for (; mask != 0; mask &= mask - 1) ++n;
+    for (; mask != 0; mask &= mask - 1)
+        ++n;
     return n;
 }
 
