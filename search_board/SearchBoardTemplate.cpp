@@ -25,6 +25,7 @@
 #include "toolkit/pool/ObjectPoolSimple.h"
 #include "toolkit/sequences/GUIObjectScaleSequenceAnimation.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 namespace search_board {
 namespace {
@@ -36,24 +37,35 @@ constexpr float kListHeight = 352;
 constexpr float kGridEdge = LetterLayout::kPanelEdge;
 constexpr int kListRows = 3;
 constexpr float kRowPitch = 88;
+// A row is as wide as the plate of the widest grid.
+constexpr float kRowWidth = kGridEdge + 2 * style::space::kM;
 constexpr float kListGap = 16;
 constexpr int kFlyingLetters = 12;
 constexpr int kOlderSegments = 12;
+constexpr int kLineCapVertices = 12;
 
 LetterGridLayout* BuildList(engine::GameObject* board) {
     // Right above a full-size grid; the scene moves it with the grid.
-    engine::GameObject* root = scene_kit::Rect(board, "List", {0.5f, 0}, {0, kGridEdge + kListGap},
-                                               {kListWidth, kListHeight});
+    engine::GameObject* root =
+        scene_kit::Rect(board, "List", {0.5f, 0},
+                        {0, kPlateBelow + kGridEdge + kPlateAbove + kListGap}, {kListWidth, kListHeight});
     auto* list = root->AddComponent<LetterGridLayout>();
+    // The category band: a pill in the series' colour (LetterGridLayout
+    // tints it), its name in bold white on the pill's face.
     engine::GameObject* band = scene_kit::Rect(root, "TitleBG", {0.5f, 1}, {0, 0}, {640, 80});
-    list->TitleBG = scene_kit::AddImage(band, Hex(0x3a6ea5), false);
-    list->TitleText = scene_kit::Label(band, "Text", "", 50);
+    list->TitleBG = scene_kit::AddSliced(band, style::sprite::kPill, style::palette::kBlue);
+    list->TitleText = scene_kit::Label(band, "Text", "", style::type::kLabel);
+    list->TitleText->fontStyle = engine::ui::FontStyle::Bold;
+    list->TitleText->transform()->SetAnchoredPosition({0, style::shadow::kBottom * 0.25f});
     engine::GameObject* rows =
         scene_kit::Rect(root, "Rows", {0.5f, 1}, {0, -88}, {kListWidth, kRowPitch * kListRows});
     list->GroupRoot = rows->transform();
     for (int i = 0; i < kListRows; ++i) {
         engine::GameObject* row = scene_kit::Rect(rows, "Row" + std::to_string(i), {0.5f, 1},
-                                                  {0, -kRowPitch * i}, {kListWidth, 84});
+                                                  {0, -kRowPitch * i}, {kRowWidth, 84});
+        // A cream pill behind the row's entries, shown with the row, so that
+        // the words read on any wallpaper.
+        scene_kit::AddSliced(row, style::sprite::kPill, style::palette::kCream);
         auto* group = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
         group->spacing = 14;
         group->childAlignment = engine::ui::TextAnchor::MiddleCenter;
@@ -61,7 +73,7 @@ LetterGridLayout* BuildList(engine::GameObject* board) {
     }
     engine::GameObject* marker =
         scene_kit::Rect(root, "HintMarker", {0.5f, 0.5f}, {0, 0}, {110, 110});
-    scene_kit::AddImage(marker, Hex(0xffffff, 0.5f), false);
+    scene_kit::AddSliced(marker, style::sprite::kMark, style::palette::kGold);
     marker->SetActive(false);
     list->hintObjectRect = marker->transform();
     list->hintParticle = HintParticle::kTemplatePath;
@@ -85,11 +97,14 @@ GUIObjectScaleSequenceAnimation* KeysScale(engine::GameObject* parent, const cha
 
 LetterTray* BuildTray(engine::GameObject* board, engine::ObjectId fanButton) {
     engine::GameObject* root =
-        scene_kit::Rect(board, "Tray", {0.5f, 0}, {0, 0}, {kGridEdge, kGridEdge});
+        scene_kit::Rect(board, "Tray", {0.5f, 0}, {0, kPlateBelow}, {kGridEdge, kGridEdge});
     auto* tray = root->AddComponent<LetterTray>();
     tray->fanButton = fanButton;
+    // The grid's plate: a rounded cream panel a little larger than the keys,
+    // so that the corner keys sit clear of its rounded corners and shadow.
     engine::GameObject* plate = scene_kit::Fill(root, "Plate");
-    scene_kit::AddImage(plate, Hex(0xfdf6e3, 0.92f), false);
+    plate->transform()->Stretch(-style::space::kM, -kPlateBelow, -style::space::kM, -kPlateAbove);
+    scene_kit::AddPanel(plate, style::palette::kCream);
 
     engine::GameObject* strokes = scene_kit::Fill(root, "Strokes");
     tray->LineCanvasGroup = strokes->AddComponent<engine::ui::CanvasGroup>();
@@ -105,6 +120,8 @@ LetterTray* BuildTray(engine::GameObject* board, engine::ObjectId fanButton) {
     engine::GameObject* line = scene_kit::Rect(select, "Line", {0, 1}, {0, 0}, {0, 0});
     path->Line = line->AddComponent<engine::ui::LineRenderer>();
     path->Line->useWorldSpace = false;
+    // Round ends, like the found words' strokes.
+    path->Line->numCapVertices = kLineCapVertices;
 
     engine::GameObject* keys = scene_kit::Fill(root, "Keys");
     tray->letterTransform = keys->transform();
@@ -146,7 +163,8 @@ FlyWordController* BuildFlight(engine::GameObject* play) {
     for (int i = 0; i < kFlyingLetters; ++i) {
         engine::GameObject* letter =
             scene_kit::Rect(layer, "Letter" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {120, 120});
-        engine::ui::Text* text = scene_kit::AddText(letter, "", 96, Hex(0x2c3e50));
+        engine::ui::Text* text =
+            scene_kit::AddText(letter, "", style::type::kTitle, style::palette::kInk);
         text->alignment = engine::ui::TextAnchor::MiddleCenter;
         text->fontStyle = engine::ui::FontStyle::Bold;
         text->raycastTarget = false;
@@ -161,8 +179,9 @@ EncourageCtrl* BuildEncourage(engine::GameObject* play) {
     engine::GameObject* layer = scene_kit::Fill(play, "Encourage");
     engine::GameObject* ribbon =
         scene_kit::Rect(layer, "Ribbon", {0.5f, 1}, {-28, -215}, {720, 120});
-    scene_kit::AddImage(ribbon, Hex(0xe74c3c), false);
-    engine::ui::Text* text = scene_kit::Label(ribbon, "Text", "", 64);
+    scene_kit::AddSliced(ribbon, style::sprite::kPill, style::palette::kRed);
+    engine::ui::Text* text = scene_kit::Label(ribbon, "Text", "", style::type::kHeading);
+    text->fontStyle = engine::ui::FontStyle::Bold;
     ribbon->SetActive(false);
     // Its components go on last, so that its Awake finds the text's rect.
     auto* praise = layer->AddComponent<EncourageCtrl>();

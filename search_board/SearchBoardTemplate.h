@@ -31,6 +31,11 @@ struct BoardParts {
     EncourageCtrl* praise = nullptr;
 };
 
+// The grid's plate reaches this far beyond its keys: below (with its shadow;
+// the grid sits this high above the board's bottom), and above.
+inline constexpr float kPlateBelow = 40;
+inline constexpr float kPlateAbove = 24;
+
 // The list at the top of `root` (`root`'s width), the grid anchored at its
 // bottom centre; `fanButton` is the play screen's fan button.
 BoardParts BuildBoard(engine::GameObject* root, engine::GameObject* overlay,

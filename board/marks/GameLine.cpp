@@ -22,6 +22,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
+#include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ constexpr float kSpiralTurnDegrees = 13.0f;
 constexpr float kSpiralShrink = 0.23f;
 constexpr float kFlightSeconds = 1.0f;
 constexpr float kFlightScale = 0.23f;
+// A border scale no rect reaches: FittedBorderScale then fits the rect's
+// shorter side exactly.
+constexpr float kRoundEnds = 1000.0f;
 
 engine::ui::Image* MakePicture(engine::World& world, const char* name, engine::Transform* parent) {
     engine::GameObject* part = world.CreateUIObject(name, parent);
@@ -63,7 +68,9 @@ engine::GameObject* MakeMark(engine::World& world, engine::Transform* parent) {
 }
 
 // The word-search mark: a rect in the keys' frame whose picture the set-ups
-// place themselves (no see-through group: the palette carries its alpha).
+// place themselves (no see-through group: the palette carries its alpha). Its
+// picture is a round flat capsule, sliced so that its ends stay round along
+// any word.
 engine::GameObject* MakeGridMark(engine::World& world, engine::Transform* parent) {
     engine::GameObject* root = MakeMark(world, parent);
     engine::Transform* rect = root->transform();
@@ -71,6 +78,8 @@ engine::GameObject* MakeGridMark(engine::World& world, engine::Transform* parent
     rect->SetPivot({0, 0.5f});
     auto* mark = root->GetComponent<GameLine>();
     mark->spanWord = true;
+    mark->LineSprite = {style::sprite::kMark};
+    mark->image->type = engine::ui::ImageType::Sliced;
     if (auto* group = mark->image->gameObject()->GetComponent<engine::ui::CanvasGroup>()) {
         group->alpha = 1;
     }
@@ -214,7 +223,7 @@ void GameLine::RevealInit(const std::string& word, const PutWay& way) {
         color = LineColor::GetColorAndRegain();
     }
     SetSprite(image, LineSprite);
-    ShowPlaceholder(false);
+    ShowOnGrid();
     if (image) image->color = color;
     SetRotationZ(Rt,
                  static_cast<float>(Direction::GetDirAngle(way.dir, LinesController::isRotated())));
@@ -245,28 +254,53 @@ void GameLine::SpanWord(const std::string& word, int dir) {
     picture->SetPivot({0, 0.5f});
     picture->SetSizeDelta({length + 2 * margin, 2 * margin});
     picture->SetAnchoredPosition({toFirst - margin, 0});
+    FitPicture(picture->sizeDelta());
+}
+
+void GameLine::ShowOnGrid() {
+    ShowPlaceholder(false);
+    if (!spanWord || !image) return;
+    // The round mark is the word's own picture, not a placeholder: drawn
+    // whole, its colour's alpha letting the grid show through.
+    if (auto* group = image->gameObject()->GetComponent<engine::ui::CanvasGroup>()) {
+        group->alpha = 1;
+    }
+}
+
+void GameLine::FitPicture(engine::Vector2 size) {
+    if (!image || image->type != engine::ui::ImageType::Sliced || LineSprite.empty()) return;
+    // As large as the rect allows: the ends (a dot's whole edge) fully round.
+    image->borderScale = scene_kit::FittedBorderScale(LineSprite[0], size, kRoundEnds);
 }
 
 void GameLine::Hint(const std::string& word, bool isRotated) {
     follow_ = {};
     SetSprite(image, LineSprite);
-    ShowPlaceholder(false);
+    ShowOnGrid();
     if (spanWord && image && image->transform() != Rt) image->transform()->Stretch();
     IWordSearchGrid* grid = world().Find<IWordSearchGrid>();
     const int colorIndex = grid ? grid->EntryColorIndex(word) : -1;
     engine::Transform* firstKey = grid ? grid->FirstKeyOfWord(word) : nullptr;
     if (grid) grid->MarkFirstKeyHinted(word, colorIndex);
     if (LineColor::IsValidIndex(colorIndex)) LinesController::AddColor(word, colorIndex);
-    if (image) image->color = LineColor::GetColorNoAlpha(colorIndex);
+    // The hinted letter is white on its dot: the word's colour, deep enough
+    // for white letters on the grid.
+    if (image) image->color = HintColor(colorIndex);
     const float keySize = grid ? grid->KeySize() : 0.0f;
     const float edge = LineHeightProp * keySize;
     Rt->SetSize({edge, edge});
+    FitPicture({edge, edge});
     SetRotationZ(Rt, isRotated ? 180.0f : 0.0f);
     if (!firstKey) {
         engine::Log::Warning("GameLine: no first key for the hint of '" + word + "'");
         return;
     }
     Rt->SetAnchoredPosition(firstKey->anchoredPosition() - engine::Vector2{edge * 0.5f, 0});
+}
+
+engine::Color GameLine::HintColor(int colorIndex) {
+    return style::WithContrast(LineColor::GetColorNoAlpha(colorIndex), style::palette::kWhite,
+                               kHintContrast);
 }
 
 engine::Vector2 GameLine::CalcSize(const std::string&, int) {

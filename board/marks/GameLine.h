@@ -39,6 +39,8 @@ class GameLine : public engine::Component {
     static constexpr float kFlyCloseEnough = 1.5f;
     // The placeholder picture's opacity over the word-search grid's keys.
     static constexpr float kSeeThrough = 0.45f;
+    // White letters on a word-search hint mark read at least this well.
+    static constexpr float kHintContrast = 4.5f;
 
     static inline float m_sDelay = 0;
     static inline float m_sDelayAdd = 0;
@@ -73,6 +75,9 @@ class GameLine : public engine::Component {
     static engine::Vector2 CalcSize(const std::string& word, int dir);
     // The shift of a stroke from its first key, back against the word's direction.
     static engine::Vector2 LenOffset(int Dir);
+    // The colour of a word-search hint mark for the word colour `colorIndex`:
+    // that colour, darkened where white letters would not read on it.
+    static engine::Color HintColor(int colorIndex);
 
     void CompleteAnim(engine::Vector3 target, bool isLast);
     void FiboracciSprical(engine::Vector3 target, bool isLast);
@@ -96,6 +101,10 @@ class GameLine : public engine::Component {
     void FollowBlock();
     void EndFlight(engine::Vector3 target, bool isLast);
     void SpanWord(const std::string& word, int dir);
+    // A word-search mark's look: its round picture drawn whole.
+    void ShowOnGrid();
+    // Keeps the round ends of a sliced picture of `size` round.
+    void FitPicture(engine::Vector2 size);
 
     engine::ObjectId follow_;
     engine::SequenceHandle flight_;

@@ -42,12 +42,19 @@ void DailyRewardBox::Select() {
     tw::DOAnchorPosX(transform(), 0, 0.5f)
         .SetDelay(0.15f)
         .OnComplete(popup_kit::WhileAlive(this, [](DailyRewardBox& box) {
+            box.ShowOpened();
             box.rotateAnimation_ =
                 tw::DOLocalRotate(box.transform(), {0, 0, kRockAngle}, kRockPeriod)
                     .SetLoops(-1, engine::LoopType::Yoyo)
                     .SetEase(engine::Ease::InOutSine);
             box.onOpenGiftBox.Raise();
         }));
+}
+
+void DailyRewardBox::ShowOpened() {
+    opened_ = true;
+    popup_kit::Show(world(), closedLook, false);
+    popup_kit::Show(world(), openedLook, true);
 }
 
 void DailyRewardBox::Abandon() {

@@ -33,12 +33,17 @@ engine::GameObject* MakeRing(engine::World& world, engine::Transform* parent) {
     return ring;
 }
 
+// A found word of the dictionary: a white card with the word in bold ink.
 engine::GameObject* MakeRow(engine::World& world, engine::Transform* parent) {
     engine::GameObject* row = world.CreateUIObject("Item", parent);
     row->transform()->SetSizeDelta(kRowSize);
-    scene_kit::AddImage(row, Hex(0x000000, 0.25f));
+    scene_kit::AddPanel(row, style::palette::kWhite, true);
     auto* item = row->AddComponent<BonusDictionaryItem>();
-    engine::ui::Text* word = scene_kit::Label(row, "Word", "", 48);
+    engine::ui::Text* word =
+        scene_kit::Label(row, "Word", "", style::type::kLabel, style::palette::kInk);
+    word->fontStyle = engine::ui::FontStyle::Bold;
+    word->transform()->SetAnchoredPosition(
+        {0, (style::shadow::kBottom - style::shadow::kTop) / 2});
     item->WordText = word->gameObject()->id();
     auto* button = row->AddComponent<engine::ui::Button>();
     button->onClick.Add(item, [item] { item->checkDetail(); });
@@ -75,22 +80,22 @@ void BuildBonusWordButton(engine::GameObject* play, Built& built) {
 }
 
 engine::GameObject* BuildBonusWordsPopup(engine::GameObject* popups, Built& built) {
-    engine::GameObject* popup = scene_kit::Fill(popups, "BonusWords");
-    scene_kit::AddImage(popup, Hex(0x000000, 0));
+    // The backdrop fades in and out with the panel (BonusDictionaryViewController).
+    engine::Color clear = style::palette::kDim;
+    clear.a = 0;
+    const PopupFrame frame = MakePopupFrame(popups, "BonusWords", {880, 1150}, "", clear);
+    engine::GameObject* popup = frame.popup;
+    engine::GameObject* panel = frame.panel;
     // The found words are read back before the rows are laid out.
     popup->AddComponent<AccessWordDictionary>();
     auto* controller = popup->AddComponent<BonusDictionaryViewController>();
     controller->backgroundShadow = popup->id();
 
-    engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 1150});
-    scene_kit::AddImage(panel, Hex(0x2c4a6b));
     panel->AddComponent<engine::ui::CanvasGroup>();
-    engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 130});
-    scene_kit::AddText(title, "", 72);
-    engine::GameObject* content = scene_kit::Rect(panel, "Content", {0.5f, 1}, {0, -180}, {800, 100});
-    scene_kit::AddText(content, "", 40, Hex(0xd6e4f0));
+    engine::GameObject* content = scene_kit::Rect(panel, "Content", {0.5f, 1}, {0, -150}, {800, 130});
+    PanelText(content, "", style::type::kCaption, style::palette::kMuted);
     if (LanguageObject* texts = built.language) {
-        texts->obj_bonus_words_title = title->id();
+        texts->obj_bonus_words_title = frame.title->gameObject()->id();
         texts->obj_bonus_words_content = content->id();
     }
 
@@ -106,9 +111,9 @@ engine::GameObject* BuildBonusWordsPopup(engine::GameObject* popups, Built& buil
     controller->showAnimationObj = PopupMotionObject(popup, "Show", panel, true)->id();
     controller->hideAnimationObj = PopupMotionObject(popup, "Hide", panel, false)->id();
 
-    engine::ui::Button* close =
-        scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a),
-                          scene_kit::kCloseGlyph, controller, [controller] { controller->CloseView(); });
+    engine::ui::Button* close = scene_kit::Button(
+        panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, style::palette::kRed,
+        scene_kit::kCloseGlyph, controller, [controller] { controller->CloseView(); });
     close->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::close_click;
     popup->SetActive(false);
     return popup;

@@ -11,14 +11,20 @@
 #include "screens/scenes/PopupBuilders.h"
 #include "screens/scenes/SceneKit.h"
 #include "state/coins/PlayerCoinManager.h"
+#include "toolkit/views/Style.h"
 
 namespace screens::main_scene {
 namespace {
 
-using scene_kit::Hex;
+namespace palette = style::palette;
 
 constexpr int kBoxCount = 3;
 constexpr float kBoxSpacing = 270;
+// The art is drawn a little larger than the box's square (its touch area):
+// the gift fills about two thirds of its picture.
+constexpr engine::Vector2 kLookSize{280, 280};
+// The boxes' colours, left to right; their ribbons are gold.
+constexpr engine::Color kBoxColors[kBoxCount] = {palette::kRed, palette::kBlue, palette::kPurple};
 
 engine::GameObject* Faded(engine::GameObject* object, float scale) {
     object->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
@@ -27,25 +33,41 @@ engine::GameObject* Faded(engine::GameObject* object, float scale) {
     return object;
 }
 
+// A gift box's look ("Closed" or "Opened"): the tinted box and its gold ribbon.
+engine::GameObject* GiftLook(engine::GameObject* box, const char* name, engine::Color color,
+                             bool opened) {
+    engine::GameObject* look = scene_kit::Rect(box, name, {0.5f, 0.5f}, {0, 0}, kLookSize);
+    GiftPicture(look, color, palette::kGold, opened);
+    return look;
+}
+
 void BuildBoxes(engine::GameObject* panel, DailyRewardViewController* controller) {
     for (int i = 0; i < kBoxCount; ++i) {
         const float x = (static_cast<float>(i) - 1) * kBoxSpacing;
-        engine::ui::Button* button =
-            scene_kit::Button(panel, "Box" + std::to_string(i), {0.5f, 0.5f}, {x, 40}, {220, 220},
-                              Hex(0xe8553d), "?", nullptr, nullptr);
-        engine::GameObject* object = button->gameObject();
+        engine::GameObject* object = scene_kit::Rect(panel, "Box" + std::to_string(i),
+                                                     {0.5f, 0.5f}, {x, 40}, {220, 220});
         object->transform()->SetPivot({0.5f, 0.5f});
         object->transform()->SetAnchoredPosition({x, 40});
+        // The whole square takes the touch; the art is drawn by the looks.
+        engine::Color touch = palette::kWhite;
+        touch.a = 0;
+        scene_kit::AddImage(object, touch, true);
+        auto* button = object->AddComponent<engine::ui::Button>();
         object->AddComponent<engine::ui::CanvasGroup>();
-        engine::GameObject* ribbon =
-            scene_kit::Rect(object, "Ribbon", {0.5f, 0.5f}, {0, 0}, {44, 220});
-        scene_kit::AddImage(ribbon, Hex(0xffc83d), false);
-        object->transform()->Find("Label")->SetAsLastSibling();
-        engine::GameObject* mask = scene_kit::Fill(object, "Mask");
-        scene_kit::AddImage(mask, Hex(0xffffff, 0), false);
+        engine::GameObject* closed = GiftLook(object, "Closed", kBoxColors[i], false);
+        engine::GameObject* opened = GiftLook(object, "Opened", kBoxColors[i], true);
+        opened->SetActive(false);
+        // The flash of a pick: the box's own shape in white.
+        engine::GameObject* mask =
+            scene_kit::Rect(object, "Mask", {0.5f, 0.5f}, {0, 0}, kLookSize);
+        engine::Color flash = palette::kWhite;
+        flash.a = 0;
+        scene_kit::AddSprite(mask, style::sprite::kGift, flash);
         auto* box = object->AddComponent<DailyRewardBox>();
         box->btn = object->id();
         box->giftBoxMask = mask->id();
+        box->closedLook = closed->id();
+        box->openedLook = opened->id();
         button->onClick.Add(box, [box] { box->Select(); });
         controller->candicateBoxs.push_back(object->id());
     }
@@ -56,10 +78,10 @@ void BuildCoinReward(engine::GameObject* panel, DailyRewardViewController* contr
         scene_kit::Rect(panel, "RotateCoin", {0.5f, 0.5f}, {0, 0}, {220, 220});
     coin->transform()->SetPivot({0.5f, 0.5f});
     coin->transform()->SetAnchoredPosition({0, 0});
-    scene_kit::AddImage(coin, Hex(0xffc83d), false);
-    scene_kit::Label(coin, "Mark", "$", 120, Hex(0xb07d10));
+    scene_kit::AddSprite(coin, style::sprite::kCoin);
     engine::GameObject* reward = scene_kit::Rect(coin, "Reward", {0.5f, 0}, {0, -120}, {400, 110});
-    scene_kit::AddText(reward, "", 90, Hex(0xffe27a));
+    scene_kit::AddText(reward, "", style::type::kTitle, palette::kInk)->fontStyle =
+        engine::ui::FontStyle::Bold;
     Faded(coin, 0.6f);
     controller->rotateCoinObject = coin->id();
     controller->rewardText = reward->id();
@@ -70,19 +92,20 @@ void BuildHalfPriceReward(engine::GameObject* panel, DailyRewardViewController* 
         scene_kit::Rect(panel, "HalfPrice", {0.5f, 0.5f}, {0, 20}, {760, 380});
     half->transform()->SetPivot({0.5f, 0.5f});
     half->transform()->SetAnchoredPosition({0, 20});
-    scene_kit::AddImage(half, Hex(0x000000, 0.25f), false);
+    scene_kit::AddPanel(half, palette::kWhite);
     engine::GameObject* hint = scene_kit::Rect(half, "Hint", {0.5f, 1}, {0, -30}, {700, 90});
-    scene_kit::AddText(hint, scene_kit::kHintGlyph, 64);
+    scene_kit::AddText(hint, scene_kit::kHintGlyph, style::icon_size::kLarge, palette::kBlue);
     engine::GameObject* normal =
         scene_kit::Rect(half, "NormalPrice", {0.5f, 0.5f}, {-130, 10}, {220, 100});
-    scene_kit::AddText(normal, "", 72, Hex(0xb0b8c0));
+    scene_kit::AddText(normal, "", style::type::kHeading, palette::kMuted);
     engine::GameObject* strike = scene_kit::Rect(normal, "Strike", {0.5f, 0.5f}, {0, 0}, {160, 8});
-    scene_kit::AddImage(strike, Hex(0xe8553d), false);
+    scene_kit::AddImage(strike, palette::kRed, false);
     engine::GameObject* price =
         scene_kit::Rect(half, "HalfPriceText", {0.5f, 0.5f}, {130, 10}, {220, 100});
-    scene_kit::AddText(price, "", 84, Hex(0x7ee07e));
-    engine::GameObject* message = scene_kit::Rect(half, "Message", {0.5f, 0}, {0, 30}, {740, 90});
-    scene_kit::AddText(message, "", 44);
+    scene_kit::AddText(price, "", style::type::kTitle, palette::kGreen)->fontStyle =
+        engine::ui::FontStyle::Bold;
+    engine::GameObject* message = scene_kit::Rect(half, "Message", {0.5f, 0}, {0, 40}, {720, 90});
+    scene_kit::AddText(message, "", style::type::kLabel, palette::kInk);
     Faded(half, 0.6f);
     controller->halfPriceObject = half->id();
     controller->halfPriceText = price->id();
@@ -90,18 +113,21 @@ void BuildHalfPriceReward(engine::GameObject* panel, DailyRewardViewController* 
     controller->halfPriceMessageText = message->id();
 }
 
+// Sparkles (stars) around the opened box and the flare behind the coin.
 void BuildParticles(engine::GameObject* panel, DailyRewardViewController* controller) {
     const engine::Vector2 places[] = {{-170, 150}, {180, 130}, {-150, -90}, {160, -110}};
     for (size_t i = 0; i < std::size(places); ++i) {
         engine::GameObject* spark = scene_kit::Rect(panel, "Particle" + std::to_string(i),
-                                                    {0.5f, 0.5f}, places[i], {46, 46});
-        scene_kit::AddImage(spark, Hex(0xfff3b0), false);
+                                                    {0.5f, 0.5f}, places[i], {56, 56});
+        scene_kit::AddSprite(spark, style::sprite::kStar);
         spark->SetActive(false);
         controller->particleObjects.push_back(spark->id());
     }
     engine::GameObject* flare =
         scene_kit::Rect(panel, "CoinParticle", {0.5f, 0.5f}, {0, 0}, {90, 90});
-    scene_kit::AddImage(flare, Hex(0xfff3b0, 0.8f), false);
+    engine::Color glow = palette::kWhite;
+    glow.a = 0.8f;
+    scene_kit::AddSprite(flare, style::sprite::kStar, glow);
     flare->SetActive(false);
     controller->coinParticle = flare->id();
 }
@@ -109,17 +135,15 @@ void BuildParticles(engine::GameObject* panel, DailyRewardViewController* contro
 }  // namespace
 
 engine::GameObject* BuildDailyRewardPopup(engine::GameObject* popups, Built& built) {
-    engine::GameObject* popup = scene_kit::Fill(popups, "DailyReward");
-    scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
-    engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1150});
-    scene_kit::AddImage(panel, Hex(0x2c4a6b));
-    engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 130});
-    scene_kit::AddText(title, "DAILY REWARD", 72);
-    AddPopupText(title, &InterfaceTexts::language_daily_reward, "DAILY REWARD");
+    const PopupFrame frame = MakePopupFrame(popups, "DailyReward", {900, 1150}, "DAILY REWARD");
+    engine::GameObject* popup = frame.popup;
+    engine::GameObject* panel = frame.panel;
+    AddPopupText(frame.title->gameObject(), &InterfaceTexts::language_daily_reward,
+                 "DAILY REWARD");
     auto* controller = popup->AddComponent<DailyRewardViewController>();
 
     engine::GameObject* msg = scene_kit::Rect(panel, "Msg", {0.5f, 0.5f}, {0, 330}, {840, 100});
-    scene_kit::AddText(msg, "", 54);
+    PanelText(msg, "", style::type::kBody)->fontStyle = engine::ui::FontStyle::Bold;
     AddPopupText(msg, &InterfaceTexts::language_pick_your_gift, "");
     controller->msgText = msg->id();
     BuildBoxes(panel, controller);
@@ -128,19 +152,19 @@ engine::GameObject* BuildDailyRewardPopup(engine::GameObject* popups, Built& bui
     BuildParticles(panel, controller);
 
     engine::ui::Button* video = scene_kit::Button(panel, "VideoBtn", {0.5f, 0}, {0, 60}, {460, 150},
-                                                  Hex(0x8a4fd0), scene_kit::kVideoGlyph, controller,
-                                                  [controller] { controller->WatchVideo(); });
+                                                  palette::kPurple, scene_kit::kVideoGlyph,
+                                                  controller, [controller] { controller->WatchVideo(); });
+    video->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->fontSize =
+        style::icon_size::kMedium;
     controller->WatchVideoBtnObject = video->gameObject()->id();
     engine::ui::Button* collect =
-        scene_kit::Button(panel, "CollectBtn", {0.5f, 0}, {0, 220}, {460, 150}, Hex(0x3fb55a),
+        scene_kit::Button(panel, "CollectBtn", {0.5f, 0}, {0, 220}, {460, 150}, palette::kGreen,
                           "COLLECT", controller, [controller] { controller->TakeReward(); });
     AddPopupText(collect->gameObject()->transform()->Find("Label")->gameObject(),
                  &InterfaceTexts::language_collect, "COLLECT");
     collect->gameObject()->SetActive(false);
     controller->CollectBtnRect = collect->gameObject()->id();
-    scene_kit::Button(panel, "CloseBtn", {1, 1}, {-20, -20}, {110, 110}, Hex(0x000000, 0.3f),
-                      scene_kit::kCloseGlyph, controller,
-                      [controller] { controller->CloseView(); });
+    PopupCloseButton(panel, controller, [controller] { controller->CloseView(); });
 
     engine::GameObject* place =
         scene_kit::Rect(panel, "CoinPlace", {0.5f, 0.5f}, {0, 0}, {200, 200});

@@ -45,11 +45,11 @@ void PanelButton(engine::GameObject* panel, const char* name, const char* captio
                  const engine::Component* owner, std::function<void()> onClick) {
     const float y = kRows * kButtonPitch * 0.5f - kButtonPitch * (static_cast<float>(row) + 0.5f);
     engine::ui::Button* button =
-        scene_kit::Button(panel, name, {0, 0.5f}, {5, y}, {140, 86},
-                          scene_kit::Hex(0x7a2cb5, 0.85f), caption, owner, std::move(onClick));
+        scene_kit::Button(panel, name, {0, 0.5f}, {5, y}, {140, 86}, style::palette::kPurple,
+                          caption, owner, std::move(onClick));
     button->transform()->SetPivot({0, 0.5f});
     button->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->fontSize =
-        34;
+        style::type::kSmall;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void BuildDeveloperPanel(engine::World& world, Built&) {
     developer->AddComponent<ScreenShot>();
     engine::GameObject* panel =
         scene_kit::Rect(developer, "Panel", {0, 0.5f}, {0, 0}, {150, kRows * kButtonPitch});
-    scene_kit::AddImage(panel, scene_kit::Hex(0x000000, 0.3f), false);
+    scene_kit::AddPanel(panel, style::palette::kShade);
     int row = 0;
     for (const DeveloperButton& entry : kButtons) {
         PanelButton(panel, entry.name, entry.caption, row++, mode,
@@ -70,7 +70,7 @@ void BuildDeveloperPanel(engine::World& world, Built&) {
     mode->selection = {panel->id()};
     // The coin-curve check: a marker that TestPath flies down the panel.
     engine::GameObject* marker = scene_kit::Rect(panel, "PathMarker", {1, 1}, {0, 0}, {30, 30});
-    scene_kit::AddImage(marker, scene_kit::Hex(0xffc83d), false);
+    scene_kit::AddSprite(marker, style::sprite::kCoin);
     engine::GameObject* end = scene_kit::Rect(panel, "PathEnd", {1, 0}, {0, 0}, {1, 1});
     auto* path = developer->AddComponent<TestPath>();
     path->moveObj = marker->id();

@@ -17,7 +17,7 @@ namespace {
 engine::GameObject* MakeCoin(engine::World& world, engine::Transform* parent) {
     engine::GameObject* coin = world.CreateUIObject("Coin", parent);
     coin->transform()->SetSizeDelta({72, 72});
-    scene_kit::AddImage(coin, scene_kit::Hex(0xffc83d), false);
+    scene_kit::AddSprite(coin, style::sprite::kCoin);
     return coin;
 }
 

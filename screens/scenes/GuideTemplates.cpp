@@ -8,6 +8,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/guide/FirstEnterGameGuideView.h"
 #include "screens/guide/GuideAnim.h"
@@ -21,6 +22,8 @@
 #include "screens/scenes/SceneKit.h"
 #include "state/coins/PlayerCoinManager.h"
 #include "toolkit/views/GUIShadowViewController.h"
+#include "toolkit/views/Icons.h"
+#include "toolkit/views/Style.h"
 
 namespace screens {
 namespace {
@@ -241,34 +244,68 @@ engine::GameObject* MakeBonusWordFirstFound(engine::World& world, engine::Transf
     return note.root;
 }
 
-// The video-for-coins panel: "watch a video to get N coins" with the coin
-// icon beside it, a watch button (the rewarded video) and the closing button.
+// The video-for-coins panel: the coin over "watch a video to get N coins",
+// a watch button (the rewarded video) and the closing button, on a cream
+// card. The coin stands above the message, clear of its lines, nudged
+// sideways by the amount's digits (RewardVideoFreeCoinView::CoinIconX).
 // The dialog closes through the backdrop on the same object, which fades the
 // dim out and switches the panel off.
 engine::GameObject* MakeRewardVideoPanel(engine::World& world, engine::Transform* parent) {
+    namespace palette = style::palette;
+    constexpr float kCoinSize = 120;
+    constexpr float kMessageHeight = 160;
+    constexpr float kWatchHeight = 130;
     world.BeginBatch();
     const Note note = DimmedNote(world, parent, GuideViewController::kFreeCoinsRewardVideoPanel,
                                  kRewardVideoGuideType, true);
     Texts(note, nullptr);
-    note.message->fontSize = 52;
-    note.message->transform()->SetSizeDelta({840, 160});
+    // From the top: margin, coin, its rise, message, gap, watch, gap, got-it, margin.
+    const float coinTop = style::space::kL;
+    const float messageTop = coinTop + kCoinSize + RewardVideoFreeCoinView::kCoinIconY;
+    const float watchTop = messageTop + kMessageHeight + style::space::kM;
+    const float gotItTop = watchTop + kWatchHeight + style::space::kM;
+    const float height = gotItTop + 130 + style::space::kL;
+    note.panel->transform()->SetSizeDelta({900, height});
+    engine::ui::Image* card = note.panel->GetComponent<engine::ui::Image>();
+    card->SetSpritePath(style::sprite::kPanel);
+    card->type = engine::ui::ImageType::Sliced;
+    card->color = palette::kCream;
+    card->borderScale = scene_kit::FittedBorderScale(style::sprite::kPanel, {900, height});
+    note.message->fontSize = style::type::kBody;
+    note.message->color = palette::kInk;
+    note.message->fontStyle = engine::ui::FontStyle::Bold;
+    note.message->transform()->SetSizeDelta({840, kMessageHeight});
+    note.message->transform()->SetAnchoredPosition({0, -messageTop});
     auto* backdrop = note.root->AddComponent<GUIShadowViewController>();
     backdrop->BackgroundShadow =
         note.root->transform()->Find("Overlay")->gameObject()->GetComponent<engine::ui::Image>();
     auto* view = note.root->AddComponent<RewardVideoFreeCoinView>();
-    engine::GameObject* icon =
-        scene_kit::Rect(note.message->gameObject(), "CoinIcon", {0.5f, 0.5f}, {0, 38.6f}, {64, 64});
-    icon->transform()->SetPivot({0.5f, 0.5f});
-    scene_kit::AddText(icon, "●", 64, Hex(0xffc62a));
-    engine::ui::Button* watch = scene_kit::Button(note.panel, "WatchBtn", {0.5f, 0.5f}, {0, 10},
-                                                  {420, 120}, Hex(0xffb628), "", view,
-                                                  [view] { view->ShowVideo(); });
-    engine::ui::Button* gotIt =
-        note.button->transform()->parent()->gameObject()->GetComponent<engine::ui::Button>();
+    // Anchored at the message's top edge, standing on it.
+    engine::GameObject* icon = scene_kit::Rect(note.message->gameObject(), "CoinIcon", {0.5f, 1},
+                                               {0, RewardVideoFreeCoinView::kCoinIconY},
+                                               {kCoinSize, kCoinSize});
+    icon->transform()->SetPivot({0.5f, 0});
+    scene_kit::AddSprite(icon, style::sprite::kCoin);
+    engine::ui::Button* watch = scene_kit::Button(
+        note.panel, "WatchBtn", {0.5f, 1}, {0, -watchTop}, {520, kWatchHeight}, palette::kPurple,
+        "", view, [view] { view->ShowVideo(); });
+    const float faceLift = (style::shadow::kBottom - style::shadow::kTop) / 2;
+    engine::GameObject* camera = scene_kit::Rect(watch->gameObject(), "Icon", {0, 0.5f},
+                                                 {style::space::kL, faceLift}, {80, 100});
+    scene_kit::AddText(camera, icons::kVideo, style::icon_size::kSmall);
+    engine::ui::Text* watchText = scene_kit::Label(watch->gameObject(), "Text", "", style::type::kBody);
+    watchText->fontStyle = engine::ui::FontStyle::Bold;
+    watchText->transform()->SetAnchoredPosition({40, faceLift});
+    watchText->transform()->SetSizeDelta({-160, 0});
+    engine::GameObject* gotItObject = note.button->transform()->parent()->gameObject();
+    gotItObject->GetComponent<engine::ui::Image>()->color = palette::kGreen;
+    note.button->fontStyle = engine::ui::FontStyle::Bold;
+    note.button->transform()->SetAnchoredPosition({0, faceLift});
+    engine::ui::Button* gotIt = gotItObject->GetComponent<engine::ui::Button>();
     gotIt->onClick.Clear();
     gotIt->onClick.Add(view, [view] { view->close(); });
     view->msg = note.message->gameObject()->id();
-    view->btntxt = scene_kit::Label(watch->gameObject(), "Text", "", 52)->gameObject()->id();
+    view->btntxt = watchText->gameObject()->id();
     view->coinRect = icon->id();
     view->coinGeneratePlace = watch->gameObject()->id();
     view->coinTemplate = PlayerCoinManager::kCoinTemplatePath;

@@ -196,35 +196,35 @@ void AddVideoCoins(engine::GameObject* button) {
 }
 
 // A popup with a title ("<name>/Panel/Title", written by the label
-// localiser when `localised` is given, else `title`) and a close button.
+// localiser when `localised` is given, else `title`) and a close button
+// across the panel's foot.
 engine::GameObject* Popup(engine::GameObject* parent, const std::string& name,
                           const std::string& title, bool onSale,
                           engine::ObjectId* localised = nullptr) {
-    engine::GameObject* popup = scene_kit::Fill(parent, name);
-    scene_kit::AddImage(popup, Hex(0x000000, 0.6f));
-    engine::GameObject* panel = scene_kit::Rect(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
-    scene_kit::AddImage(panel, Hex(0x2c4a6b));
-    engine::GameObject* heading = scene_kit::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {800, 140});
-    scene_kit::AddText(heading, localised ? "" : title, 72);
-    if (localised) *localised = heading->id();
+    const PopupFrame frame = MakePopupFrame(parent, name, {880, 700}, localised ? "" : title);
+    engine::GameObject* popup = frame.popup;
+    if (localised) *localised = frame.title->gameObject()->id();
     if (onSale) {
+        // The offer's picture until it has its content: a gift.
+        engine::GameObject* gift =
+            scene_kit::Rect(frame.panel, "Gift", {0.5f, 0.5f}, {0, 40}, {280, 280});
+        GiftPicture(gift, style::palette::kRed);
         popup->AddComponent<OnSaleViewController>();
     } else {
         popup->AddComponent<GuiPopStackView>();
     }
-    engine::GameObject* self = popup;
-    engine::ui::Button* close =
-        scene_kit::Button(panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, Hex(0x3fb55a),
-                          scene_kit::kCloseGlyph, nullptr, [id = self->id()] {
-                              engine::World* w = engine::World::Current();
-                              engine::GameObject* object = w ? w->Get(id) : nullptr;
-                              if (!object) return;
-                              if (auto* offer = object->GetComponent<OnSaleViewController>()) {
-                                  offer->CloseView();
-                                  return;
-                              }
-                              object->SetActive(false);
-                          });
+    engine::ui::Button* close = scene_kit::Button(
+        frame.panel, "CloseBtn", {0.5f, 0}, {0, 60}, {400, 140}, style::palette::kRed,
+        scene_kit::kCloseGlyph, nullptr, [id = popup->id()] {
+            engine::World* w = engine::World::Current();
+            engine::GameObject* object = w ? w->Get(id) : nullptr;
+            if (!object) return;
+            if (auto* offer = object->GetComponent<OnSaleViewController>()) {
+                offer->CloseView();
+                return;
+            }
+            object->SetActive(false);
+        });
     close->gameObject()->AddComponent<AFXButton>()->UIAFXType = UIAFX::close_click;
     popup->SetActive(false);
     return popup;

@@ -8,7 +8,14 @@
 
 namespace screens {
 
-using scene_kit::Hex;
+namespace {
+// The bar's track is a pill 800 x 72; its face (inside the pill's shadow
+// margins at that size) takes the fill 766 x 40 (the fill sprite's own size)
+// with a rim of even width.
+constexpr float kFillSide = 17;
+constexpr float kFillBelow = 19;
+constexpr float kFillAbove = 13;
+}  // namespace
 
 void BuildLoadingScene(engine::World& world) {
     world.BeginBatch();
@@ -25,14 +32,18 @@ void BuildLoadingScene(engine::World& world) {
     engine::GameObject* canvas = scene_kit::GameCanvas(world, "Loading", 0);
     engine::GameObject* wallpaper = scene_kit::Fill(canvas, "Wallpaper");
     scene_kit::AddImage(wallpaper, engine::Color::white(), false);
-    engine::GameObject* title =
-        scene_kit::Rect(canvas, "Title", {0.5f, 0.5f}, {0, 200}, {900, 200});
-    scene_kit::AddText(title, "TESSALY", 120, Hex(0x203040));
+    // The game's name as on the home screen, where the next scene shows it.
+    scene_kit::Logo(canvas, {0, -420});
 
-    engine::GameObject* bar = scene_kit::Rect(canvas, "Bar", {0.5f, 0}, {0, 300}, {800, 40});
-    scene_kit::AddImage(bar, Hex(0x000000, 0.35f), false);
+    // The progress bar: a dark pill track, its gold capsule fill cropped by
+    // the progress ("Bar/Fill").
+    engine::GameObject* bar = scene_kit::Rect(canvas, "Bar", {0.5f, 0}, {0, 300}, {800, 72});
+    scene_kit::AddSliced(bar, style::sprite::kPill, style::palette::kShade);
     engine::GameObject* fill = scene_kit::Fill(bar, "Fill");
-    engine::ui::Image* fillImage = scene_kit::AddImage(fill, Hex(0xffc83d), false);
+    fill->transform()->Stretch(kFillSide, kFillBelow, kFillSide, kFillAbove);
+    engine::ui::Image* fillImage = scene_kit::AddSprite(fill, style::sprite::kBar,
+                                                        style::palette::kGold);
+    fillImage->preserveAspect = false;
     fillImage->type = engine::ui::ImageType::Filled;
     fillImage->fillMethod = engine::FillMethod::Horizontal;
     fillImage->fillAmount = 0;

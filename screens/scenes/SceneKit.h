@@ -31,4 +31,10 @@ inline constexpr const char* kLevelsGlyph = icons::kLevels;
 inline constexpr const char* kCloseGlyph = icons::kClose;
 inline constexpr const char* kDictionaryGlyph = icons::kDictionary;
 
+// The game's name in the display face, white on a rounded plaque ("Logo",
+// its text "Logo/Text"), centred at `position` below the top of `parent`
+// (the home and loading screens). Returns the plaque.
+inline constexpr engine::Color kLogoPlaque = style::palette::kPurple;
+engine::ui::Image* Logo(engine::GameObject* parent, engine::Vector2 position);
+
 }  // namespace scene_kit

@@ -23,6 +23,7 @@
 #include "screens/home/StarBtn.h"
 #include "screens/labels/BrilliancePointText.h"
 #include "screens/labels/LanguageObject.h"
+#include "screens/labels/SeriesTint.h"
 #include "screens/play/GameNofitication.h"
 #include "screens/play/PlayGameView.h"
 #include "screens/play/PlayGameViewController.h"
@@ -51,11 +52,15 @@ const engine::Color kDark = style::palette::kInk;
 const engine::Color kPanel = Hex(0x000000, 0.25f);
 const engine::Color kAccent = style::palette::kGold;
 const engine::Color kGreen = style::palette::kGreen;
-const engine::Color kLogoPlaque = style::palette::kPurple;
+const engine::Color kLogoPlaque = scene_kit::kLogoPlaque;
 // The picked-word label, between the tool buttons of the two sides.
 constexpr float kLabelWidth = 560;
 constexpr float kLabelHeight = 110;
 constexpr const char* kCorrectGlyph = icons::kCheck;
+// The selection screens' medallion: its side, its centre above the screen's.
+constexpr float kMedallion = 480;
+constexpr float kMedallionY = 120;
+constexpr float kIconGap = 96;
 // Letter containers of the bonus-word flight: more than the longest word.
 constexpr int kFlightLetters = 16;
 
@@ -101,17 +106,20 @@ void Brilliance(engine::GameObject* parent, engine::Vector2 anchor, engine::Vect
     points->AddComponent<BrilliancePointText>();
 }
 
-// The game's name in the display face, white on a rounded plaque
-// ("Logo/Text"), centred on the plaque's face above its shadow.
-engine::ui::Image* Logo(engine::GameObject* home) {
-    engine::GameObject* logo = scene_kit::Rect(home, "Logo", {0.5f, 1}, {0, -420}, {900, 260});
-    engine::ui::Image* plaque = scene_kit::AddPanel(logo, kLogoPlaque);
-    engine::ui::Text* text =
-        scene_kit::Label(logo, "Text", "TESSALY", style::type::kDisplay, style::palette::kWhite);
-    text->font = style::face::kDisplay;
-    text->fontStyle = engine::ui::FontStyle::Bold;
-    text->transform()->SetAnchoredPosition({0, 6});
-    return plaque;
+// The face of a selection screen, which hides the wallpaper: a cream ground
+// ("BG"), the chapter medallion in the colour of the level in play
+// ("Medallion"), and the screen's icon under it ("Text").
+void SelectScreenFace(engine::GameObject* screen, const char* icon) {
+    scene_kit::AddImage(scene_kit::Fill(screen, "BG"), style::palette::kCream, false);
+    engine::GameObject* medallion =
+        scene_kit::Rect(screen, "Medallion", {0.5f, 0.5f}, {0, kMedallionY}, {kMedallion, kMedallion});
+    scene_kit::AddSprite(medallion, style::sprite::kChapter);
+    medallion->AddComponent<SeriesTint>();
+    engine::GameObject* caption =
+        TextAt(screen, "Text", {0.5f, 0.5f}, {0, kMedallionY - kMedallion * 0.5f - kIconGap},
+               {kMedallion, style::icon_size::kLarge * 2}, icon, style::icon_size::kLarge,
+               style::palette::kInk);
+    caption->GetComponent<engine::ui::Text>()->alignment = engine::ui::TextAnchor::MiddleCenter;
 }
 
 template <class Controller>
@@ -138,7 +146,7 @@ void BuildHome(engine::World& world, Built& built) {
     built.home = home;
     engine::GameObject* wallpaper = scene_kit::Fill(home, "Wallpaper");
     scene_kit::AddImage(wallpaper, Hex(0x8fb8de), false);
-    engine::ui::Image* logoImage = Logo(home);
+    engine::ui::Image* logoImage = scene_kit::Logo(home, {0, -420});
     engine::GameObject* logo = logoImage->gameObject();
     // The logo fades in on every appearance of the home screen (its alpha is
     // set to 0 when the screen leaves).
@@ -358,12 +366,12 @@ void BuildComplete(engine::World& world, Built& built) {
 
 void BuildSelectScreens(engine::World& world, Built& built) {
     engine::GameObject* level = Screen(world, "LevelSelect", false);
-    scene_kit::Label(level, "Text", kLevelsGlyph, 160);
+    SelectScreenFace(level, kLevelsGlyph);
     built.levelSelect = level;
     BindCanvas(built.controllers->AddComponent<SelectLevelViewController>(), level);
 
     engine::GameObject* chapter = Screen(world, "ChapterSelect", false);
-    scene_kit::Label(chapter, "Text", kMapGlyph, 160);
+    SelectScreenFace(chapter, kMapGlyph);
     built.chapterSelect = chapter;
     BindCanvas(built.controllers->AddComponent<SelectChapterViewController>(), chapter);
 }

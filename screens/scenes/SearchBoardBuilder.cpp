@@ -21,8 +21,9 @@ namespace {
 constexpr float kPanelWidth = 1024;
 constexpr float kPanelHeight = 1330;
 constexpr float kListGap = 16;
-// The heads-up tool buttons reach 500 down from the screen's top.
-constexpr float kToolsClearance = 500;
+// The heads-up tool buttons and their price tags reach 516 down from the
+// screen's top, the picked-word label 550: the list's band stays below both.
+constexpr float kToolsClearance = 550 + style::space::kS;
 constexpr float kSideMargin = 24;
 
 class SearchBoardFit : public engine::Component {
@@ -42,12 +43,15 @@ class SearchBoardFit : public engine::Component {
         if (!board || !list || !tray || !screen || !panel) return;
         fittedWidth_ = screen->rect().width;
         const engine::Vector2 grid = tray->sizeDelta();
-        list->SetAnchoredPosition({0, grid.y + kListGap});
-        const float needed = grid.y + kListGap + list->sizeDelta().y;
+        const float listAt =
+            search_board::kPlateBelow + grid.y + search_board::kPlateAbove + kListGap;
+        list->SetAnchoredPosition({0, listAt});
+        const float needed = listAt + list->sizeDelta().y;
         const float room = screen->rect().height - kToolsClearance - panel->anchoredPosition().y;
         float scale = 1;
         if (needed > room && needed > 0) scale = std::min(scale, room / needed);
-        if (grid.x > 0) scale = std::min(scale, (fittedWidth_ - 2 * kSideMargin) / grid.x);
+        const float plateWidth = grid.x + 2 * style::space::kM;
+        if (grid.x > 0) scale = std::min(scale, (fittedWidth_ - 2 * kSideMargin) / plateWidth);
         board->SetLocalScale({scale, scale, 1});
     }
 

@@ -114,7 +114,8 @@ void GUILinePath::TouchDown(Point point) {
     // A drag starts with its own pick: the start key alone.
     ClearPick();
     if (WordGestureReceiver* key = LetterTray::GetLetter(point)) key->SelectWord();
-    if (Line) Line->SetColor(LineColor::GetColorNoAlpha());
+    // See-through, as the word's stroke will be once it is found.
+    if (Line) Line->SetColor(LineColor::GetColor());
     ShowLine(true);
     UpdateLine();
 }

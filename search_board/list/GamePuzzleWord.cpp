@@ -11,14 +11,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "toolkit/sequences/GUIObjectRotateSeqenceAnimation.h"
+#include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
 constexpr engine::Color kBlack{0, 0, 0, 1};
-constexpr engine::Color kFoundGrey{0.5f, 0.5f, 0.5f, 1};
+// Grey, but deep enough to read on the list's cream rows.
+constexpr engine::Color kFoundGrey = style::palette::kMuted;
 constexpr float kPlateGrow = 1.4f;
 constexpr float kPlateSeconds = 0.2f;
 constexpr float kPlateFade = 0.5f;
+constexpr float kPlateContrast = 4.5f;
 
 engine::GameObject* MakeEntry(engine::World& world, engine::Transform* parent) {
     world.BeginBatch();
@@ -26,14 +30,17 @@ engine::GameObject* MakeEntry(engine::World& world, engine::Transform* parent) {
     root->transform()->SetSizeDelta({200, GamePuzzleWord::kHeight});
     engine::GameObject* plate = world.CreateUIObject("BG", root->transform());
     plate->transform()->Stretch();
+    // The hint plate: a round capsule behind the word.
     auto* bg = plate->AddComponent<engine::ui::Image>();
     bg->raycastTarget = false;
+    bg->SetSpritePath(style::sprite::kMark);
+    bg->type = engine::ui::ImageType::Sliced;
     plate->SetActive(false);
     engine::GameObject* label = world.CreateUIObject("Text", root->transform());
     label->transform()->Stretch();
     auto* text = label->AddComponent<engine::ui::Text>();
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
-    text->fontSize = 46;
+    text->fontSize = style::type::kLabel;
     text->fontStyle = engine::ui::FontStyle::Bold;
     text->horizontalOverflow = engine::ui::HorizontalWrapMode::Overflow;
     text->raycastTarget = false;
@@ -104,8 +111,11 @@ void GamePuzzleWord::SetContent(const std::string& word) {
 void GamePuzzleWord::Hint() {
     if (BG) {
         BG->gameObject()->SetActive(true);
-        BG->color = LinesController::GetColorNoAlpha(Puzzle, ColorIndex);
+        // White letters on the word's colour, deepened where they would not read.
+        BG->color = style::WithContrast(LinesController::GetColorNoAlpha(Puzzle, ColorIndex),
+                                        style::palette::kWhite, kPlateContrast);
         engine::Transform* plate = BG->transform();
+        BG->borderScale = scene_kit::FittedBorderScale(style::sprite::kMark, plate->rect().size());
         engine::tw::Kill(BG->gameObject()->id());
         plate->SetLocalScale(engine::Vector3::one());
         const engine::ObjectId id = BG->gameObject()->id();

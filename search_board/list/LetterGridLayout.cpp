@@ -29,6 +29,7 @@
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "toolkit/pool/ObjectPoolSimple.h"
+#include "toolkit/views/Style.h"
 
 namespace {
 
@@ -143,7 +144,11 @@ void LetterGridLayout::FillForLevelInPlay() {
 void LetterGridLayout::SetSubviewLayout(const WordLevel& level) {
     LevelData = level;
     ColorConfig* colors = ColorConfig::Instance;
-    if (TitleBG && colors) TitleBG->color = colors->currentSeriesColor();
+    // The band in the series' colour, deepened where its text would not read.
+    if (TitleBG && colors) {
+        TitleBG->color = style::WithContrast(colors->currentSeriesColor(),
+                                             colors->currentSeriesTextColor(), kBandContrast);
+    }
     if (TitleText) {
         if (colors) TitleText->color = colors->currentSeriesTextColor();
         TitleText->text = engine::Bidi::Shape(level.LevelName);

@@ -50,6 +50,8 @@ class LetterGridLayout : public SingleInstance<LetterGridLayout> {
     static constexpr int kRowWords = 5;
     static constexpr int kBalancedRows = 3;
     static constexpr float kHintMarkerSeconds = 1.5f;
+    // The category band's text reads at least this well on it.
+    static constexpr float kBandContrast = 4.5f;
 
     WordLevel LevelData;
 

@@ -29,6 +29,9 @@ inline constexpr const char* kCart = "\uf07a";        // shopping cart: the shop
 inline constexpr const char* kSound = "\uf028";       // speaker
 inline constexpr const char* kMusic = "\uf001";       // note
 inline constexpr const char* kTrophy = "\uf091";      // trophy
+inline constexpr const char* kBell = "\uf0f3";        // bell: reminders
+inline constexpr const char* kShield = "\uf132";      // shield: privacy
+inline constexpr const char* kLifeRing = "\uf1cd";    // life ring: support
 
 // True when `text` is exactly one code point of the icon face's private
 // range (U+F000 to U+F8FF, three bytes of UTF-8).

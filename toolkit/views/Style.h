@@ -28,6 +28,7 @@ inline constexpr engine::Color kRed = Rgb(0xc62828);    // close, wrong, warning
 inline constexpr engine::Color kGold = Rgb(0xffb628);   // coins, stars, highlights
 inline constexpr engine::Color kShade = Rgb(0x22303f, 0.85f);  // counters and bars on wallpapers
 inline constexpr engine::Color kMuted = Rgb(0x5b6b7c);  // secondary text on light faces
+inline constexpr engine::Color kDim = Rgb(0x000000, 0.6f);     // the backdrop behind popups
 }  // namespace palette
 
 // The colours that go with one wallpaper: its series colour and whether
@@ -103,6 +104,13 @@ inline constexpr const char* kBlock = "ui/block";    // sliced letter block, sof
 inline constexpr const char* kCoin = "ui/coin";      // full colour
 inline constexpr const char* kStar = "ui/star";      // full colour
 inline constexpr const char* kChapter = "ui/chapter";  // tinted by the chapter's colour
+inline constexpr const char* kMark = "ui/mark";  // sliced, round, flat: marks on a board
+inline constexpr const char* kBar = "ui/bar";    // progress fill, drawn whole and cropped
+inline constexpr const char* kGift = "ui/gift";                  // tinted box, lid on
+inline constexpr const char* kGiftRibbon = "ui/gift_ribbon";     // tinted, over kGift
+inline constexpr const char* kGiftOpen = "ui/gift_open";         // tinted box, lid off
+inline constexpr const char* kGiftOpenRibbon = "ui/gift_open_ribbon";  // over kGiftOpen
+inline constexpr const char* kKnob = "ui/knob";                  // a switch's knob, white
 }  // namespace sprite
 
 // Soft shadows are part of the sliced sprites: each sprite leaves a margin

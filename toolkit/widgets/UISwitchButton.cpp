@@ -11,4 +11,7 @@ void UISwitchButton::SetButtonState(bool isOn) {
     if (xiaobaidian) xiaobaidian->SetAnchoredPosition(isOn ? onPosition : offPosition);
     if (onText) onText->SetEnabled(isOn);
     if (offText) offText->SetEnabled(!isOn);
+    if (tinted) {
+        if (engine::ui::Image* image = btnImage()) image->color = isOn ? onColor : offColor;
+    }
 }

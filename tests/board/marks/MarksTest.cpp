@@ -13,6 +13,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "toolkit/pool/ObjectPoolSimple.h"
+#include "toolkit/views/Style.h"
 
 namespace marks_test {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(MarksTest, HintMarkSitsLeftOfTheFirstKeyInTheEntrysColour) {
     ASSERT_NE(line, nullptr);
     ExpectNear(line->Rt->size(), {128.8f, 128.8f});
     ExpectNear(line->Rt->anchoredPosition(), {500 - 64.4f, 300});
-    EXPECT_EQ(line->image->color, LineColor::GetColorNoAlpha(5));
+    EXPECT_EQ(line->image->color, GameLine::HintColor(5));
     EXPECT_EQ(hintedKeys, (std::vector<std::pair<std::string, int>>{{"PEAR", 5}}));
     EXPECT_EQ(*LinesController::FindWordColor("PEAR"), 5);
     EXPECT_NEAR(RotationZ(line), 0, 1e-3f);
@@ -176,6 +177,20 @@ TEST_F(MarksTest, HintMarkSitsLeftOfTheFirstKeyInTheEntrysColour) {
     EXPECT_EQ(lines->HintLineOf("PEAR"), line);
     EXPECT_EQ(lines->ShownLines().size(), 1u);
     EXPECT_NEAR(std::abs(RotationZ(line)), 180, 1e-3f);
+}
+
+TEST_F(MarksTest, HintMarkColoursCarryWhiteLettersAndKeepDeepColours) {
+    for (int index = 0; index < LineColor::kColorCount; ++index) {
+        SCOPED_TRACE("colour " + std::to_string(index));
+        const engine::Color word = LineColor::GetColorNoAlpha(index);
+        const engine::Color mark = GameLine::HintColor(index);
+        EXPECT_GE(style::ContrastRatio(engine::Color::white(), mark), GameLine::kHintContrast);
+        EXPECT_FLOAT_EQ(mark.a, 1);
+        // A colour deep enough already is the word's own.
+        if (style::ContrastRatio(engine::Color::white(), word) >= GameLine::kHintContrast) {
+            EXPECT_EQ(mark, word);
+        }
+    }
 }
 
 TEST_F(MarksTest, FoundWordReusesItsHintMark) {

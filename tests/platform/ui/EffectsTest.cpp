@@ -28,6 +28,28 @@ TEST_F(EffectsTest, LineIsDrawnThroughItsPoints) {
     EXPECT_EQ(renderer.Frame().At(100, kHeight - 120).g, 0);
 }
 
+TEST_F(EffectsTest, RoundCapsReachHalfTheWidthBeyondTheEndsWithoutDoubleBlending) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto* line = MakeRect("Line", canvas, {0, 0, 10, 10})->AddComponent<LineRenderer>();
+    line->SetPositions({{40, 100, 0}, {160, 100, 0}});
+    line->SetWidth(40);
+    line->SetColor({0, 1, 0, 0.5f});
+    const auto green = [&](int x, int y) {
+        SoftwareRenderer renderer(UiFonts::Get());
+        UiRenderer(renderer).RenderFrame(world(), kWidth, kHeight);
+        return static_cast<int>(renderer.Frame().At(x, kHeight - y).g);
+    };
+    EXPECT_EQ(green(28, 100), 0) << "square ends without caps";
+    line->numCapVertices = 8;
+    const int body = green(100, 100);
+    EXPECT_GT(body, 0);
+    for (const int x : {28, 172}) EXPECT_NEAR(green(x, 100), body, 2) << x;
+    EXPECT_NEAR(green(45, 100), body, 2) << "the cap and the line do not overlap";
+    // Outside the round cap, inside the square the width would make.
+    EXPECT_EQ(green(23, 117), 0);
+    EXPECT_EQ(green(177, 83), 0);
+}
+
 TEST_F(EffectsTest, BurstEmitsAndParticlesDieAfterTheirLifetime) {
     GameObject* canvas = MakeCanvas("Canvas");
     auto* emitter = MakeRect("Sparks", canvas, {100, 100, 1, 1})->AddComponent<ParticleEmitter>();

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/engine/World.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/popups/DailyRewardBox.h"
 #include "screens/popups/DailyRewardViewController.h"
 #include "screens/popups/PopupTestFixture.h"
 #include "screens/root/UIViewController.h"
@@ -40,6 +43,27 @@ class DailyRewardTest : public PopupTestFixture {
     }
     float VideoCoins() { return GameConfig::Instance->VideoRewardCoins; }
 };
+
+// A picked box shows its opened look once it reaches the middle; the boxes
+// left alone stay closed until they fade out.
+TEST_F(DailyRewardTest, APickedBoxOpensInTheMiddle) {
+    ASSERT_NO_FATAL_FAILURE(ReachDailyReward({{"coins", 50, 1}}));
+    const auto looks = [this](int box) {
+        const std::string path = "Popups/DailyReward/Panel/Box" + std::to_string(box);
+        return std::pair{Active(path + "/Closed"), Active(path + "/Opened")};
+    };
+    for (int box = 0; box < 3; ++box)
+        EXPECT_EQ(looks(box), std::pair(true, false)) << box;
+    ASSERT_TRUE(game().Click("Popups/DailyReward/Panel/Box1"));
+    game().Advance(0.1);
+    EXPECT_EQ(looks(1), std::pair(true, false));  // still sliding
+    EXPECT_EQ(looks(0), std::pair(true, false));
+    game().Advance(0.6);
+    EXPECT_EQ(looks(1), std::pair(false, true));
+    auto* box = game().Find("Popups/DailyReward/Panel/Box1")->GetComponent<DailyRewardBox>();
+    EXPECT_TRUE(box->opened());
+    EXPECT_TRUE(box->rocking());
+}
 
 TEST_F(DailyRewardTest, OpeningABoxAndCollectingPaysTheDrawnCoinsOnce) {
     ASSERT_NO_FATAL_FAILURE(ReachDailyReward({{"coins", 50, 1}}));

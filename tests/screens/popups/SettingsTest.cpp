@@ -11,6 +11,7 @@
 #include "state/app/GameSetting.h"
 #include "state/app/SoundManager.h"
 #include "state/config/GameConfig.h"
+#include "toolkit/views/Style.h"
 #include "toolkit/widgets/UISwitchButton.h"
 
 namespace {
@@ -26,11 +27,15 @@ class SettingsTest : public PopupTestFixture {
         game().Advance(0.5);
         ASSERT_TRUE(Active(kSettings));
     }
-    // The switch's knob sits at its on place.
+    // The switch's knob sits at its on place; its track is green when on and
+    // muted when off.
     bool DrawnOn(const std::string& row) {
         engine::GameObject* object = game().Find("Popups/Settings/Panel/" + row + "/Switch");
         auto* toggle = object ? object->GetComponent<UISwitchButton>() : nullptr;
-        return toggle && toggle->xiaobaidian->anchoredPosition().x == toggle->onPosition.x;
+        if (!toggle) return false;
+        const bool on = toggle->xiaobaidian->anchoredPosition().x == toggle->onPosition.x;
+        EXPECT_EQ(toggle->btnImage()->color, on ? style::palette::kGreen : style::palette::kMuted);
+        return on;
     }
 };
 

@@ -122,6 +122,22 @@ TEST_F(GameScenesTest, HomeIsDrawnWithTheBuiltArtAndFaces) {
     EXPECT_EQ(Presented(), SceneType::GamePlay);
 }
 
+// The map button's screen shows the chapter medallion in the colour of the
+// level in play, over its own ground.
+TEST_F(GameScenesTest, TheMapButtonShowsTheChapterMedallionInTheLevelsColour) {
+    engine::PlayerPrefs::SetInt(GameData::firstPlayLevel1Key, 1);
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    ASSERT_TRUE(game().Click("Play/ChapterBtn"));
+    game().Advance(1);
+    ASSERT_EQ(Presented(), SceneType::ChapterSelect);
+    auto* medallion = Find("ChapterSelect/Medallion")->GetComponent<engine::ui::Image>();
+    ASSERT_NE(medallion->sprite(), nullptr) << "the chapter sprite is in the built content";
+    EXPECT_EQ(medallion->color,
+              BackgroundControl::ColorByLevel(GameData::TryGetLastPlayingLevelOrder()));
+    EXPECT_NE(Find("ChapterSelect/BG"), nullptr);
+    EXPECT_EQ(Find("ChapterSelect/Text")->GetComponent<engine::ui::Text>()->font, "Icons");
+}
+
 TEST_F(GameScenesTest, FromLoadingThroughFiveLevelsAndTheChapterReward) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     ASSERT_NE(Find("Play/GamePanel/Board"), nullptr);

@@ -21,6 +21,7 @@
 #include "search_board/tray/LetterTray.h"
 #include "search_board/tray/WordGestureReceiver.h"
 #include "state/app/BoardSetting.h"
+#include "state/app/GUIEventHandler.h"
 #include "state/progress/GameData.h"
 #include "state/progress/GameInfoHolder.h"
 #include "support/ReferenceImage.h"
@@ -77,6 +78,25 @@ TEST_F(ScreenShotTest, Settings) {
     game().Advance(1);
     ASSERT_NE(game().Find("Popups/Settings"), nullptr);
     ExpectMatchesReference("settings");
+}
+
+// The shop from the coin counter: the four packs without the extra rows.
+TEST_F(ScreenShotTest, Shop) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_TRUE(game().Click("HUD/Btn3"));
+    game().Advance(1);
+    ASSERT_NE(game().Find("Popups/Shop"), nullptr);
+    ExpectMatchesReference("shop");
+}
+
+// The rating dialog with three of its five stars chosen.
+TEST_F(ScreenShotTest, RateWithThreeStars) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    GUIEventHandler::Instance->DisplayRateView();
+    game().Frame();
+    ASSERT_TRUE(game().Click("Popups/Rate/Panel/Star2"));
+    game().Advance(1);
+    ExpectMatchesReference("rate");
 }
 
 TEST_F(ScreenShotTest, PlayWithOneWordFound) {

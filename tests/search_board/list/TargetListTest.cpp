@@ -12,6 +12,7 @@
 #include "search_board/support/SearchFixture.h"
 #include "state/data/LevelData.h"
 #include "state/progress/GameInfoHolder.h"
+#include "toolkit/views/Style.h"
 
 namespace search_test {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(TargetListTest, FoundWordsAreGreyAndAWordFoundAgainShakes) {
     Advance(1.2);
     GamePuzzleWord* wolf = parts.list->EntryOf("WOLF");
     EXPECT_TRUE(wolf->isReveal);
-    EXPECT_EQ(wolf->WordText->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(wolf->WordText->color, style::palette::kMuted);
     DrawWord("WOLF");
     EXPECT_TRUE(wolf->shakeAnimationObject->activeSelf());
     // Reopening shows the found word grey at once.

@@ -13,6 +13,7 @@
 #include "search_board/list/LetterGridLayout.h"
 #include "search_board/support/SearchFixture.h"
 #include "search_board/tray/WordGestureReceiver.h"
+#include "toolkit/views/Style.h"
 #include "state/progress/GameData.h"
 
 namespace search_test {
@@ -46,7 +47,10 @@ TEST_F(WordHintTest, AHintPlatesTheFirstWordAndMarksItsFirstKey) {
     WordGestureReceiver* first = KeysOf("BEAR").front();
     EXPECT_EQ(first->HintColorIndex, bear->ColorIndex);
     EXPECT_EQ(first->letterColor(), engine::Color::white());
-    EXPECT_EQ(mark->image->color, LineColor::GetColorNoAlpha(bear->ColorIndex));
+    // The mark and the plate take the word's colour, deep enough for white letters.
+    EXPECT_EQ(mark->image->color, GameLine::HintColor(bear->ColorIndex));
+    EXPECT_GE(style::ContrastRatio(engine::Color::white(), mark->image->color), 4.5f);
+    EXPECT_GE(style::ContrastRatio(engine::Color::white(), bear->BG->color), 4.5f);
     EXPECT_FLOAT_EQ(data->CoinBalance(), 1000 - kHintPrice);
     EXPECT_EQ(Saved(), "BEAR");
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"gamehint"}));

@@ -23,12 +23,24 @@ TEST_F(SimpleWidgetsTest, SwitchShowsItsState) {
     sw->offPosition = {-40, 0};
     sw->onText = world().CreateUIObject("On", o->transform())->AddComponent<ui::Text>();
     sw->offText = world().CreateUIObject("Off", o->transform())->AddComponent<ui::Text>();
-    for (bool on : {true, false, true}) {
-        SCOPED_TRACE(on);
-        sw->SetButtonState(on);
-        EXPECT_EQ(sw->xiaobaidian->anchoredPosition(), on ? Vector2(40, 0) : Vector2(-40, 0));
-        EXPECT_EQ(sw->onText->enabled(), on);
-        EXPECT_EQ(sw->offText->enabled(), !on);
+    const Color untouched{0.5f, 0.5f, 0.5f, 1};
+    const Color onColor{0, 1, 0, 1};
+    const Color offColor{0.3f, 0.3f, 0.3f, 1};
+    image->color = untouched;
+    for (bool tinted : {false, true}) {
+        sw->tinted = tinted;
+        sw->onColor = onColor;
+        sw->offColor = offColor;
+        for (bool on : {true, false, true, false}) {
+            SCOPED_TRACE(testing::Message() << "tinted " << tinted << ", on " << on);
+            sw->SetButtonState(on);
+            EXPECT_EQ(sw->xiaobaidian->anchoredPosition(), on ? Vector2(40, 0) : Vector2(-40, 0));
+            EXPECT_EQ(sw->onText->enabled(), on);
+            EXPECT_EQ(sw->offText->enabled(), !on);
+            const Color expected = !tinted ? untouched : on ? onColor : offColor;
+            EXPECT_EQ(image->color.g, expected.g);
+            EXPECT_EQ(image->color.r, expected.r);
+        }
     }
     EXPECT_EQ(sw->btnImage(), image);
 }
