@@ -172,9 +172,12 @@ void BuildHud(engine::World& world, engine::GameObject* tank1, engine::GameObjec
     };
     label("Player1", {0, 1}, 40, tank1, "Player 1", 0x1d3f8a);
     label("Player2", {1, 1}, -40, tank2, "Player 2", 0x8a2a1d);
-    engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 30}, {1000, 120});
-    scene_kit::AddText(help, "Player 1: WASD, Space fires.\nPlayer 2: arrows, Return fires.",
-                       style::type::kCaption, Hex(0x2d2d2d));
+    // The help sits on a panel of its own, so it reads over the walls too.
+    engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 30}, {760, 130});
+    scene_kit::AddImage(help, Hex(0x1d2a3a, 0.7f), false);
+    engine::GameObject* text = scene_kit::Rect(help, "Text", {0.5f, 0.5f}, {0, 0}, {720, 120});
+    scene_kit::AddText(text, "Player 1: WASD, Space fires.\nPlayer 2: arrows, Return fires.",
+                       style::type::kCaption, Hex(0xd8e0ea));
 }
 
 void BuildDuel(engine::World& world) {
