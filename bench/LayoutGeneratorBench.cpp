@@ -72,7 +72,7 @@ std::string LevelSource() {
     return (engine::Resources::Root() / LevelData::kFallbackLevelsFile).string() + ".bytes";
 }
 
-std::vector<WordLevel> LoadLevels() {
+std::vector<WordLevel> ReadLevels() {
     const std::optional<std::string> file = ReadFile(LevelSource());
     if (!file) return {};
     if (!options().levelsPath.empty()) return LevelData::ParseLevels(*file);
@@ -83,8 +83,21 @@ std::vector<WordLevel> LoadLevels() {
     return text ? LevelData::ParseLevels(*text) : std::vector<WordLevel>{};
 }
 
-const std::vector<WordLevel>& Levels() {
-    static const std::vector<WordLevel> levels = LoadLevels();
+// A level's words as the board holds them at a level start (a list of its own).
+struct BenchLevel {
+    Words words;
+    int order = 0;
+};
+
+std::vector<BenchLevel> LoadLevels() {
+    std::vector<BenchLevel> levels;
+    for (const WordLevel& level : ReadLevels())
+        levels.push_back({level.puzzleItems.ToVector(), level.order});
+    return levels;
+}
+
+const std::vector<BenchLevel>& Levels() {
+    static const std::vector<BenchLevel> levels = LoadLevels();
     return levels;
 }
 
@@ -152,8 +165,8 @@ void BM_ShippedLevelStart(benchmark::State& state) {
     long waived = 0;
     long attempts = 0;
     for (auto _ : state) {
-        const WordLevel& level = levels[next++ % levels.size()];
-        const Sample s = StartLevel(generator, level.puzzleItems, level.order);
+        const BenchLevel& level = levels[next++ % levels.size()];
+        const Sample s = StartLevel(generator, level.words, level.order);
         waived += s.waived ? 1 : 0;
         attempts += s.attempts;
     }
@@ -249,13 +262,13 @@ void ReportLevels(BlockLayoutGenerator& generator) {
     Tally all;
     std::map<int, Tally> buckets;
     Tally::PrintHeader();
-    for (const WordLevel& level : levels) {
-        const int letters = LetterCount(level.puzzleItems);
+    for (const BenchLevel& level : levels) {
+        const int letters = LetterCount(level.words);
         Tally& bucket = buckets[letters / 10 * 10];
         Tally one;
         for (int i = 0; i < options().starts; ++i) {
             engine::Random::InitState(static_cast<uint32_t>(level.order * 1000 + i));
-            const Sample s = StartLevel(generator, level.puzzleItems, level.order);
+            const Sample s = StartLevel(generator, level.words, level.order);
             one.Add(s);
             all.Add(s);
             bucket.Add(s);

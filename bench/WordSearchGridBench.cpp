@@ -73,7 +73,7 @@ std::vector<Level> LanguageLevels(const std::string& code) {
     std::vector<Level> levels;
     if (!text) return levels;
     for (const WordLevel& level : LevelData::ParseLevels(*text))
-        levels.push_back({code, level.puzzleItems});
+        levels.push_back({code, level.puzzleItems.ToVector()});
     return levels;
 }
 

@@ -142,7 +142,7 @@ void WordBlocksLetterLayout::GameInit() {
         levelWords.clear();
         return;
     }
-    levelWords = level->puzzleItems;
+    levelWords = level->puzzleItems.ToVector();
     // The word lists of this level, which the restore checks the board against.
     if (MatchedWordHandler::Instance) MatchedWordHandler::Instance->ResetLevel();
     const int lastOrder =

@@ -64,7 +64,7 @@ class BlockLayoutGenerator {
     // The same with whole words, split into letters (grapheme clusters) here.
     void StartLevel(const std::vector<std::string>& words, const BoardSize& size);
     void StartLevel(const WordLevel& level, const BoardSize& size) {
-        StartLevel(level.puzzleItems, size);
+        StartLevel(level.puzzleItems.ToVector(), size);
     }
 
     // Five acceptable layouts (limits.candidates, at most

@@ -117,7 +117,7 @@ void MatchedWordHandler::SetLevelWord() {
     unMatchedLevelWord.clear();
     const GameInfoHolder* holder = GameInfoHolder::Instance;
     const WordLevel* level = holder ? holder->currentLevel() : nullptr;
-    if (level) levelWord = level->puzzleItems;
+    if (level) levelWord = level->puzzleItems.ToVector();
     unMatchedLevelWord = levelWord;
     for (const std::string& found : matchedLevelWord) {
         if (Contains(levelWord, found)) {

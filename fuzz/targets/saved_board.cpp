@@ -25,7 +25,7 @@ std::string BoardSeed(const WordLevel& level) {
     std::vector<int> order;
     size_t columns = 0;
     for (size_t w = 0; w < level.puzzleItems.size(); ++w) {
-        const std::string& word = level.puzzleItems[w];
+        const std::string word(level.puzzleItems[w]);
         const size_t letters = engine::Utf8::Length(word);
         columns = std::max(columns, letters);
         SavedWord saved{word, static_cast<int>(w), {}};
@@ -39,8 +39,8 @@ std::string BoardSeed(const WordLevel& level) {
     if (level.puzzleItems.size() > LetterMap::kRows || columns > LetterMap::kColumns) return {};
     board.colorIndex = static_cast<int>(order.size()) % SavedBoardText::kColorSlots;
     std::string words;
-    for (const auto& word : level.puzzleItems)
-        words += (words.empty() ? "" : ";") + word;
+    for (std::string_view word : level.puzzleItems)
+        words += (words.empty() ? "" : ";") + std::string(word);
     return std::to_string(level.puzzleItems.size()) + " " + std::to_string(columns) + "\n" +
            words + "\n" + SavedBoardText::Write(board) + "\n" +
            SavedBoardText::WriteColorOrder(order);

@@ -11,8 +11,10 @@ namespace {
 void Seeds(fuzz::SeedWriter& seeds) {
     for (const auto& file : fuzz::ContentFiles("Data", "l.bytes")) {
         const auto levels = LevelData::ParseLevels(fuzz::UnpackedContent(file));
-        for (size_t i = 0; i < levels.size() && i < 4; ++i)
-            seeds.Add(GameData::arrayToString(levels[i * levels.size() / 4].puzzleItems));
+        for (size_t i = 0; i < levels.size() && i < 4; ++i) {
+            const WordLevel& level = levels[i * levels.size() / 4];
+            seeds.Add(GameData::arrayToString(level.puzzleItems.ToVector()));
+        }
     }
     for (const char* text : {"", "ZOO", "A,,B", "A,"})
         seeds.Add(text);

@@ -14,8 +14,8 @@ void Seeds(fuzz::SeedWriter& seeds) {
         for (size_t i = 0; i < levels.size() && i < 5; ++i) {
             std::string text;
             int index = static_cast<int>(i);
-            for (const auto& word : levels[i].puzzleItems) {
-                text += (text.empty() ? "" : ";") + word + "," + std::to_string(index);
+            for (std::string_view word : levels[i].puzzleItems) {
+                text += (text.empty() ? "" : ";") + std::string(word) + "," + std::to_string(index);
                 index = (index + 5) % LineColor::kColorCount;
             }
             seeds.Add(text);

@@ -28,7 +28,7 @@ std::string TextOf(Member member) {
     return screen_texts::Find(member).value_or("");
 }
 
-bool AlreadyFound(const std::string& word) {
+bool AlreadyFound(std::string_view word) {
     const MatchedWordHandler* words = MatchedWordHandler::Instance;
     if (!words) return false;
     const std::string upper = engine::TextCase::ToUpper(word, BackgroundControl::LanguageStem());
@@ -55,8 +55,8 @@ std::string ArabicStepText(int step, const std::string& word) {
 
 }  // namespace
 
-const std::vector<std::string>& GuideAnim::FirstLevelWords() {
-    static const std::vector<std::string> none;
+const LevelWords& GuideAnim::FirstLevelWords() {
+    static const LevelWords none;
     const LevelData* levels = LevelData::Instance;
     if (!levels || levels->allLevelsData.empty()) return none;
     return levels->allLevelsData.front().puzzleItems;
@@ -95,7 +95,7 @@ bool GuideAnim::GuideOver() const {
 }
 
 bool GuideAnim::HasStepLeft() const {
-    const std::vector<std::string>& words = FirstLevelWords();
+    const LevelWords& words = FirstLevelWords();
     for (size_t i = static_cast<size_t>(std::max(Index, 0)); i < words.size(); ++i) {
         if (!AlreadyFound(words[i])) return true;
     }
@@ -116,13 +116,13 @@ void GuideAnim::Play() {
 }
 
 void GuideAnim::SetHole() {
-    const std::vector<std::string>& words = FirstLevelWords();
+    const LevelWords& words = FirstLevelWords();
     const int count = static_cast<int>(words.size());
     while (Index < count && AlreadyFound(words[Index]))
         ++Index;
     wordIndex = Index;
     if (PickupedLetterHandler* picker = PickupedLetterHandler::Instance) {
-        picker->RequestMatchWord = Index < count ? words[Index] : std::string();
+        picker->RequestMatchWord = Index < count ? std::string(words[Index]) : std::string();
     }
     ++Index;
     StartRt = MiddleRt = EndRt = GuideFingerPoints::AnchoredPosition({0, 0});
@@ -138,9 +138,9 @@ void GuideAnim::SetContentText() {
     engine::GameObject* object = world().Get(content);
     auto* label = object ? object->GetComponent<engine::ui::Text>() : nullptr;
     if (!label) return;
-    const std::vector<std::string>& words = FirstLevelWords();
+    const LevelWords& words = FirstLevelWords();
     const int k = Index;
-    const std::string word = k >= 1 && k <= static_cast<int>(words.size()) ? words[k - 1] : "";
+    const std::string word(k >= 1 && k <= static_cast<int>(words.size()) ? words[k - 1] : "");
     label->text = StepText(k, word);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/ObjectId.h"
 #include "platform/tween/SequenceHandle.h"
+#include "state/data/WordLevel.h"
 
 class WordBlocksLetterLayout;
 
@@ -61,7 +62,7 @@ class GuideAnim : public engine::Component {
     void SetPanel();
 
     // The first level's words (none when there is no level list).
-    static const std::vector<std::string>& FirstLevelWords();
+    static const LevelWords& FirstLevelWords();
     // The text of step `step` (1 to 3) naming `word`.
     static std::string StepText(int step, const std::string& word);
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Upper(const std::string& text) {
+std::string Upper(std::string_view text) {
     return engine::TextCase::ToUpper(text, BackgroundControl::LanguageStem());
 }
 
@@ -29,11 +29,11 @@ std::string WordToAskFor(const std::string& word) {
     const WordLevel* level = holder ? holder->currentLevel() : nullptr;
     if (!level || word.empty()) return "";
     const std::string upper = Upper(word);
-    for (const std::string& item : level->puzzleItems) {
+    for (std::string_view item : level->puzzleItems) {
         if (Upper(item) != upper) continue;
         const MatchedWordHandler* words = MatchedWordHandler::Instance;
         if (words && !words->isNewMatchWord(upper)) return "";
-        return item;
+        return std::string(item);
     }
     return "";
 }

@@ -157,14 +157,14 @@ void LetterGridLayout::SetSubviewLayout(const WordLevel& level) {
     ReturnAllCell();
 
     const WayMap& placed = LetterLayout::Of(world()).BackWays;
-    const auto isPlaced = [&](const std::string& word) {
+    const auto isPlaced = [&](std::string_view word) {
         const PutWay* way = placed.Find(word);
         return way && way->dir != Direction::INVALID;
     };
     std::vector<std::string> words;
-    for (const std::string& word : level.puzzleItems) {
+    for (std::string_view word : level.puzzleItems) {
         const bool repeated = std::find(words.begin(), words.end(), word) != words.end();
-        if (isPlaced(word) && !repeated) words.push_back(word);
+        if (isPlaced(word) && !repeated) words.emplace_back(word);
     }
     int letters = 0;
     for (const std::string& word : words)

@@ -158,7 +158,7 @@ void LetterTray::LayoutLetterAtTray() {
         return;
     }
     LetterLayout& layout = LetterLayout::Of(world());
-    const WayMap& placements = layout.GetLayoutWay(level->puzzleItems);
+    const WayMap& placements = layout.GetLayoutWay(level->puzzleItems.ToVector());
     const bool turned = LinesController::OnNewestUnlockedLevel() && LinesController::isRotated();
     keyTurn_ = turned ? kTurnedDegrees : 0;
     const float s = layout.KeySize();
@@ -312,9 +312,10 @@ void LetterTray::GuideSetState() {
     }
     const LevelData* levels = LevelData::Instance;
     if (!levels || levels->allLevelsData.empty()) return;
-    const std::vector<std::string>& first = levels->allLevelsData.front().puzzleItems;
+    const LevelWords& first = levels->allLevelsData.front().puzzleItems;
     if (GuideIndex >= 0 && GuideIndex < static_cast<int>(first.size())) {
-        if (const KeyList* keys = tray->KeysOf(first[static_cast<size_t>(GuideIndex)])) {
+        const std::string word(first[static_cast<size_t>(GuideIndex)]);
+        if (const KeyList* keys = tray->KeysOf(word)) {
             for (WordGestureReceiver* key : *keys)
                 key->SetState(false);
         }

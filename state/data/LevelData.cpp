@@ -5,8 +5,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
+#include <memory>
 #include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,23 +20,6 @@
 namespace {
 
 constexpr std::string_view kNameSeparator = "---";
-
-size_t Count(std::string_view text, char c) {
-    size_t n = 0;
-    for (const char* at = text.data(), *end = at + text.size();
-         (at = static_cast<const char*>(std::memchr(at, c, end - at))) != nullptr; ++at)
-        ++n;
-    return n;
-}
-
-// An empty word can never be found, so a level holding one could never be
-// completed: drop it.
-void DropEmptyWords(std::vector<std::string>& words, int lineNumber) {
-    const auto dropped = std::erase(words, std::string());
-    if (dropped == 0) return;
-    engine::Log::Warning("Level line " + std::to_string(lineNumber) + " has " +
-                         std::to_string(dropped) + " empty word(s); dropped");
-}
 
 // Where the bytes that matter lie in a block of 64: bit k of each mask is
 // byte k of the block.
@@ -67,6 +51,35 @@ uint64_t BytesEqual(const char* block, char c) {
 }
 #endif
 
+// How many LF and CR the text holds.
+struct LineEnds {
+    size_t lf = 0;
+    size_t cr = 0;
+};
+
+// The set bits of a mask that has few (a loop, as not every processor
+// counts them in one instruction).
+size_t SetBits(uint64_t mask) {
+    size_t n = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++n;
+    return n;
+}
+
+LineEnds CountLineEnds(std::string_view text) {
+    LineEnds n;
+    size_t i = 0;
+    for (; text.size() - i >= kBlock; i += kBlock) {
+        n.lf += SetBits(BytesEqual(text.data() + i, '\n'));
+        n.cr += SetBits(BytesEqual(text.data() + i, '\r'));
+    }
+    for (; i < text.size(); ++i) {
+        n.lf += text[i] == '\n' ? 1 : 0;
+        n.cr += text[i] == '\r' ? 1 : 0;
+    }
+    return n;
+}
+
 BlockMasks MasksOf(const char* block, bool hasCr) {
     BlockMasks masks;
     masks.ends = BytesEqual(block, '\n');
@@ -76,65 +89,15 @@ BlockMasks MasksOf(const char* block, bool hasCr) {
     return masks;
 }
 
-// The words of a line: the pieces between the ";" before the first "---",
-// as a range whose elements become the strings of the level's list (so that
-// the list is sized once and filled in one loop).
-class WordPieces {
-  public:
-    WordPieces(const char* line, const uint32_t* cuts, size_t cutCount, size_t wordsEnd)
-        : line_(line), cuts_(cuts), count_(cutCount + 1), wordsEnd_(static_cast<uint32_t>(wordsEnd)) {}
-
-    class Iterator {
-      public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::string_view;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const std::string_view*;
-        using reference = std::string_view;
-
-        Iterator() = default;
-        Iterator(const WordPieces* pieces, size_t index) : pieces_(pieces), index_(index) {}
-        std::string_view operator*() const { return pieces_->At(index_); }
-        Iterator& operator++() {
-            ++index_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++index_;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return index_ == other.index_; }
-
-      private:
-        const WordPieces* pieces_ = nullptr;
-        size_t index_ = 0;
-    };
-
-    Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, count_}; }
-
-  private:
-    std::string_view At(size_t i) const {
-        const uint32_t from = i == 0 ? 0 : cuts_[i - 1] + 1;
-        const uint32_t to = i + 1 == count_ ? wordsEnd_ : cuts_[i];
-        return std::string_view(line_ + from, to - from);
-    }
-
-    const char* line_;
-    const uint32_t* cuts_;
-    size_t count_;
-    uint32_t wordsEnd_;
-};
-
 // One pass over the level text, 64 bytes at a time, stopping only at the
 // bytes that matter: line ends (CR, LF), ";" and "-". For each non-empty line
 // it finds the first "---" (the end of the words), the next "---" after it
-// (the end of the name) and the ";" among the words, and makes the level.
+// (the end of the name) and the ";" among the words, and makes the level,
+// whose words stay in the text, which all levels of the text share.
 class LevelLineScanner {
   public:
-    LevelLineScanner(std::string_view text, std::vector<WordLevel>& levels)
-        : text_(text), levels_(levels) {}
+    LevelLineScanner(std::shared_ptr<const std::string> text, std::vector<WordLevel>& levels)
+        : text_(*text), levels_(levels), shared_(std::move(text)) {}
 
     void Scan(bool hasCr) {
         const size_t size = text_.size();
@@ -166,79 +129,81 @@ class LevelLineScanner {
 
   private:
     static constexpr size_t kNone = std::string_view::npos;
-    static constexpr size_t kMostCuts = 64;
 
-    // The dashes and ";" of the line under way within one word (as bits).
+    // The dashes and ";" of the line under way within one block (as bits).
     void Take(size_t i, uint64_t dashes, uint64_t semicolons) {
         for (; dashes != 0 && nameEnd_ == kNone; dashes &= dashes - 1) {
             const size_t at = i + static_cast<size_t>(std::countr_zero(dashes));
             if (at < pastDashes_ || at + 2 >= text_.size()) continue;
             if (text_[at + 1] != '-' || text_[at + 2] != '-') continue;
-            (wordsEnd_ == kNone ? wordsEnd_ : nameEnd_) = at - start_;
+            (wordsEnd_ == kNone ? wordsEnd_ : nameEnd_) = at;
             pastDashes_ = at + 3;
         }
         // Only the ";" before the first "---" cut words.
-        size_t count = cutCount_;
         for (; semicolons != 0; semicolons &= semicolons - 1) {
-            const size_t at = i + static_cast<size_t>(std::countr_zero(semicolons)) - start_;
+            const size_t at = i + static_cast<size_t>(std::countr_zero(semicolons));
             if (at > wordsEnd_) break;
-            if (count == kMostCuts) {
-                tooManyCuts_ = true;
-                break;
-            }
-            cuts_[count++] = static_cast<uint32_t>(at);
+            AddWord(at);
         }
-        cutCount_ = count;
+    }
+
+    // Counts the word from the last cut of the line up to `end`. An empty
+    // word can never be found, so a level holding one could never be
+    // completed: the level's words leave it out.
+    void AddWord(size_t end) {
+        ++(end > wordStart_ ? words_ : emptyWords_);
+        wordStart_ = end + 1;
     }
 
     void EndLine(size_t end) {
-        if (end > start_) MakeLevel(text_.substr(start_, end - start_));
-        start_ = end + 1;
+        if (end > start_) MakeLevel(end);
+        start_ = wordStart_ = end + 1;
         wordsEnd_ = nameEnd_ = kNone;
-        cutCount_ = 0;
-        tooManyCuts_ = false;
+        words_ = emptyWords_ = 0;
     }
 
-    void MakeLevel(std::string_view line) {
+    void MakeLevel(size_t end) {
         ++lineNumber_;
         if (wordsEnd_ == kNone) {
             engine::Log::Error("Level line " + std::to_string(lineNumber_) +
                                " has no \"---\"; skipped");
             return;
         }
-        const size_t nameStart = wordsEnd_ + 3;
-        const size_t nameEnd = nameEnd_ == kNone ? line.size() : nameEnd_;
-        WordLevel& level = levels_.emplace_back();
-        level.LevelName.assign(line.data() + nameStart, nameEnd - nameStart);
-        level.order = static_cast<int>(levels_.size());
-        if (tooManyCuts_) {
-            SplitWords(line.substr(0, wordsEnd_), level.puzzleItems);
-        } else {
-            const WordPieces pieces(line.data(), cuts_.data(), cutCount_, wordsEnd_);
-            level.puzzleItems = std::vector<std::string>(pieces.begin(), pieces.end());
+        AddWord(wordsEnd_);
+        if (emptyWords_ > 0) {
+            engine::Log::Warning("Level line " + std::to_string(lineNumber_) + " has " +
+                                 std::to_string(emptyWords_) + " empty word(s); dropped");
         }
-        DropEmptyWords(level.puzzleItems, lineNumber_);
-    }
-
-    // The plain way, for a line with very many words.
-    static void SplitWords(std::string_view words, std::vector<std::string>& pieces) {
-        size_t start = 0;
-        for (size_t end; (end = words.find(';', start)) != std::string_view::npos; start = end + 1)
-            pieces.emplace_back(words.substr(start, end - start));
-        pieces.emplace_back(words.substr(start));
+        const size_t nameStart = wordsEnd_ + 3;
+        const size_t nameEnd = nameEnd_ == kNone ? end : nameEnd_;
+        WordLevel& level = levels_.emplace_back();
+        level.LevelName.assign(text_.data() + nameStart, nameEnd - nameStart);
+        level.order = static_cast<int>(levels_.size());
+        level.puzzleItems = LevelWords(shared_, text_.substr(start_, wordsEnd_ - start_), words_);
     }
 
     std::string_view text_;
     std::vector<WordLevel>& levels_;
+    std::shared_ptr<const std::string> shared_;  // text_'s owner
     int lineNumber_ = 0;
-    size_t start_ = 0;
+    size_t start_ = 0;       // the line under way
+    size_t wordStart_ = 0;   // its word under way
+    size_t words_ = 0;       // its words so far
+    size_t emptyWords_ = 0;  // and its empty ones
     size_t pastDashes_ = 0;  // dashes before this belong to a "---" already found
     size_t wordsEnd_ = kNone;  // the first "---" of the line under way
     size_t nameEnd_ = kNone;   // the next "---" after it
-    std::array<uint32_t, kMostCuts> cuts_{};
-    size_t cutCount_ = 0;
-    bool tooManyCuts_ = false;
 };
+
+std::vector<WordLevel> ParseText(std::string text) {
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    std::vector<WordLevel> levels;
+    // At most one level per line end, plus a last line without one.
+    const LineEnds ends = CountLineEnds(*shared);
+    levels.reserve(ends.lf + ends.cr + 1);
+    LevelLineScanner(std::move(shared), levels).Scan(ends.cr > 0);
+    return levels;
+}
 
 }  // namespace
 
@@ -261,10 +226,10 @@ void LevelData::CreaterWordLevelArray() {
 }
 
 std::vector<WordLevel> LevelData::LoadLevels(const std::string& path) {
-    const auto text = Cross::Utils::SafetyUtils::Decompress(path);
+    auto text = Cross::Utils::SafetyUtils::Decompress(path);
     if (!text) return {};
     try {
-        return ParseLevels(*text);
+        return ParseText(std::move(*text));
     } catch (const std::bad_alloc&) {
         engine::Log::Error("Levels of " + path + " could not be read: out of memory");
         return {};
@@ -277,10 +242,5 @@ const WordLevel* LevelData::LevelAt(int order) const {
 }
 
 std::vector<WordLevel> LevelData::ParseLevels(std::string_view text) {
-    std::vector<WordLevel> levels;
-    // At most one level per line end, plus a last line without one.
-    const size_t crs = Count(text, '\r');
-    levels.reserve(Count(text, '\n') + crs + 1);
-    LevelLineScanner(text, levels).Scan(crs > 0);
-    return levels;
+    return ParseText(std::string(text));
 }

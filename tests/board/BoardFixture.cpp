@@ -74,7 +74,7 @@ void BoardFixture::EnterPlay() {
 void BoardFixture::PlaceWords(int rows, int columns, const std::vector<std::vector<Cell>>& cells) {
     const WordLevel* level = holder->currentLevel();
     ASSERT_NE(level, nullptr);
-    board->levelWords = level->puzzleItems;
+    board->levelWords = level->puzzleItems.ToVector();
     WordBlocksLetterLayout::curHeight = rows;
     WordBlocksLetterLayout::curWidth = columns;
     WordBlocksLetterLayout::letterSize = 130;

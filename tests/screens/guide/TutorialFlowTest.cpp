@@ -48,8 +48,8 @@ class TutorialFlowTest : public screens_test::GameFixture {
         return text ? text->GetComponent<engine::ui::Text>()->text : "<none>";
     }
 
-    static const std::vector<std::string>& Words() {
-        return GameInfoHolder::Instance->currentLevel()->puzzleItems;
+    static std::vector<std::string> Words() {
+        return GameInfoHolder::Instance->currentLevel()->puzzleItems.ToVector();
     }
 
     static bool Found(int word) {

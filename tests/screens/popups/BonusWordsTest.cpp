@@ -72,7 +72,7 @@ class BonusWordsTest : public PopupTestFixture {
         EXPECT_NE(blocks, nullptr);
         if (!blocks) return {};
         std::vector<WordBlocksLetter*> path(blocks->rbegin(), blocks->rend());
-        const std::string& level = GameInfoHolder::Instance->currentLevel()->puzzleItems[index];
+        const std::string level(GameInfoHolder::Instance->currentLevel()->puzzleItems[index]);
         std::vector<std::string> letters = engine::Graphemes::Split(level);
         std::reverse(letters.begin(), letters.end());
         std::string word;

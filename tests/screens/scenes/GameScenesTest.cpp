@@ -372,14 +372,14 @@ TEST_P(LevelOneInLanguageTest, PlaysTheFirstLevelWithWholeLetters) {
     const WordLevel* level = GameInfoHolder::Instance->currentLevel();
     ASSERT_NE(level, nullptr);
     std::string words;
-    for (const std::string& word : level->puzzleItems)
-        words += (words.empty() ? "" : ";") + word;
+    for (std::string_view word : level->puzzleItems)
+        words += (words.empty() ? "" : ";") + std::string(word);
     EXPECT_EQ(words, c.firstWords);
 
     WordBlocksLetterLayout* board = Board();
     ASSERT_NE(board, nullptr);
     for (size_t w = 0; w < level->puzzleItems.size(); ++w) {
-        const std::string& word = level->puzzleItems[w];
+        const std::string word(level->puzzleItems[w]);
         const std::vector<std::string> letters = engine::Graphemes::Split(word);
         const auto* blocks = board->wordLayoutDic.Find(static_cast<int>(w));
         ASSERT_NE(blocks, nullptr) << word;
@@ -548,7 +548,7 @@ class WindowShapeTest : public GameScenesTest {
         size_t most = 0;
         for (int order = 1; order + 2 < levels->LevelCount(); ++order) {
             size_t letters = 0;
-            for (const std::string& word : levels->LevelAt(order)->puzzleItems)
+            for (std::string_view word : levels->LevelAt(order)->puzzleItems)
                 letters += word.size();
             if (letters > most) {
                 most = letters;
@@ -645,7 +645,7 @@ class ScreenWordsTest : public GameScenesTest {
         }
         if (const WordLevel* level = GameInfoHolder::Instance->currentLevel()) {
             allowed.push_back(level->LevelName);
-            for (const std::string& word : level->puzzleItems) {
+            for (std::string_view word : level->puzzleItems) {
                 for (const std::string& letter : engine::Graphemes::Split(word))
                     allowed.push_back(letter);
             }

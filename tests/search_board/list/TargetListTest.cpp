@@ -31,7 +31,7 @@ class TargetListTest : public SearchFixture {
         const WordLevel& level = *GameInfoHolder::Instance->currentLevel();
         WayMap& placed = LetterLayout::Of(world()).BackWays;
         placed.Clear();
-        for (const std::string& word : level.puzzleItems)
+        for (const std::string& word : level.puzzleItems.ToVector())
             placed.Add(word, PutWay(word, 0, 0, 1, 0));
         parts.list->SetSubviewLayout(level);
     }

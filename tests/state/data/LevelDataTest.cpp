@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileCase{"EmptyText", "\r\n\n", {}, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Lines of more than a few dozen words take another way through the reader.
+// Lines of many words, some of them empty.
 TEST_F(LevelFileTest, EmptyWordsAreDroppedFromLongLinesToo) {
     std::string line;
     std::vector<std::string> words;
@@ -85,6 +85,28 @@ TEST_F(LevelFileTest, EmptyWordsAreDroppedFromLongLinesToo) {
     EXPECT_EQ(levels[0].puzzleItems, words);
     EXPECT_EQ(log_->Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log_->Contains("Level line 1 has 11 empty word(s); dropped"));
+}
+
+// A level's words lie in the text of its list: a level kept after the list
+// (and the text it was read from) is gone still reads them, by index too; a
+// level moved away from is left without words.
+TEST_F(LevelFileTest, AKeptLevelOutlivesItsListAndText) {
+    std::optional<WordLevel> kept;
+    {
+        std::string text = "SUN---Sky\nCAT;;DOG;---Farm";
+        const std::vector<WordLevel> levels = LevelData::ParseLevels(text);
+        ASSERT_EQ(levels.size(), 2u);
+        kept = levels[1];
+        text.assign(text.size(), 'X');
+    }
+    EXPECT_EQ(kept->puzzleItems, (Words{"CAT", "DOG"}));
+    ASSERT_EQ(kept->puzzleItems.size(), 2u);
+    EXPECT_EQ(kept->puzzleItems[0], "CAT");
+    EXPECT_EQ(kept->puzzleItems[1], "DOG");
+    const WordLevel moved = std::move(*kept);
+    EXPECT_TRUE(kept->puzzleItems.empty());
+    EXPECT_TRUE(kept->puzzleItems.begin() == kept->puzzleItems.end());
+    EXPECT_EQ(moved.puzzleItems.ToVector(), (Words{"CAT", "DOG"}));
 }
 
 // The scan reads the text in blocks: separators, CR LF pairs and "---" that
