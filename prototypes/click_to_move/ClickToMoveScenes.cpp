@@ -12,7 +12,9 @@
 #include "prototypes/click_to_move/MovePlayer.h"
 #include "prototypes/click_to_move/SmoothFollow.h"
 #include "prototypes/click_to_move/VrApplication.h"
+#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
 #include "toolkit/views/WorldPalette.h"
 
@@ -24,7 +26,6 @@ using engine::Vector3;
 using scene_kit::Hex;
 using world_palette::Kind;
 
-constexpr engine::Vector2 kDesign{1280, 800};
 
 void RegisterCharacter(engine::World& world) {
     world.RegisterTemplate("Character", [](engine::World& w, engine::Transform* parent) {
@@ -88,16 +89,19 @@ void AddNpc(engine::World& world, const char* name, Vector3 at) {
 }
 
 void BuildHud(engine::World& world) {
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 0.5f);
-    engine::GameObject* status = scene_kit::Rect(canvas, "Status", {0.5f, 1}, {0, -16}, {1240, 60});
+    // On the kit's design, following the width on narrow screens, so the
+    // lines keep the type scale and wrap inside a phone's width.
+    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    canvas->AddComponent<CanvasMatch>();
+    engine::GameObject* status = scene_kit::Rect(canvas, "Status", {0.5f, 1}, {0, -30}, {1000, 130});
     // Dark type on the sky; the help has a panel of its own over the ground.
-    scene_kit::AddText(status, "Connecting ...", 34, Hex(0x1d2a3a));
+    scene_kit::AddText(status, "Connecting ...", style::type::kLabel, Hex(0x1d2a3a));
     status->AddComponent<ConnectionStatus>();
-    engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 16}, {1240, 50});
+    engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 30}, {1000, 130});
     scene_kit::AddImage(help, Hex(0x1d2a3a, 0.7f), false);
-    scene_kit::AddText(scene_kit::Fill(help, "Text"),
-                       "The server echoes each move; point at the boxes and the figures", 28,
-                       Hex(0xd8e0ea));
+    engine::GameObject* text = scene_kit::Rect(help, "Text", {0.5f, 0.5f}, {0, 0}, {940, 120});
+    scene_kit::AddText(text, "The server echoes each move; point at the boxes and the figures",
+                       style::type::kCaption, Hex(0xd8e0ea));
 }
 
 void BuildVrScene(engine::World& world) {

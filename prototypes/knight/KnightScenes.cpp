@@ -21,7 +21,9 @@
 #include "prototypes/knight/Missile.h"
 #include "prototypes/knight/Skeleton.h"
 #include "prototypes/knight/VirtualJoystick.h"
+#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
 #include "toolkit/views/WorldPalette.h"
 
@@ -34,7 +36,6 @@ using engine::Vector3;
 using scene_kit::Hex;
 using world_palette::Kind;
 
-constexpr engine::Vector2 kDesign{1280, 800};
 
 // The ground of a level (the night's a darker one) and its sky; the rocks
 // and graves are obstacles.
@@ -189,31 +190,35 @@ engine::GameObject* Ground(engine::World& world, const Look& look) {
 }
 
 engine::GameObject* Hud(engine::World& world) {
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 0.5f);
+    // On the kit's design, following the width on narrow screens, so the
+    // touch controls keep a size a thumb can hit and the captions the type
+    // scale on a phone.
+    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    canvas->AddComponent<CanvasMatch>();
     engine::GameObject* bloody = scene_kit::Fill(canvas, "BloodyScreen");
     scene_kit::AddImage(bloody, Hex(0xc01010, 0.35f), false)->SetEnabled(false);
     bloody->SetTag("BloodyScreen");
-    engine::GameObject* stick = scene_kit::Rect(canvas, "Joystick", {0, 0}, {180, 180}, {260, 260});
+    engine::GameObject* stick = scene_kit::Rect(canvas, "Joystick", {0, 0}, {240, 240}, {360, 360});
     stick->transform()->SetPivot({0.5f, 0.5f});  // its local points run from its centre
     stick->SetTag("Joystick");
     scene_kit::AddImage(stick, Hex(0xffffff, 0.25f));
-    engine::GameObject* knob = scene_kit::Rect(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {110, 110});
+    engine::GameObject* knob = scene_kit::Rect(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {150, 150});
     scene_kit::AddImage(knob, Hex(0xffffff, 0.7f), false);
     stick->AddComponent<VirtualJoystick>();
     const char* scenes[] = {"Level1", "Level2", "Aircraft"};
     for (int i = 0; i < 3; ++i) {
         engine::ui::Button* go = scene_kit::Button(
-            canvas, std::string("Go") + scenes[i], {0.5f, 1}, {-220.0f + 220.0f * float(i), -12},
-            {200, 56}, Hex(0x33415c), "", nullptr,
+            canvas, std::string("Go") + scenes[i], {0.5f, 1}, {-330.0f + 330.0f * float(i), -30},
+            {300, 110}, Hex(0x33415c), "", nullptr,
             [&world, name = std::string(scenes[i])] { world.LoadScene(name); });
-        scene_kit::Label(go->gameObject(), "Label", scenes[i], 30);
+        scene_kit::Label(go->gameObject(), "Label", scenes[i], style::type::kLabel);
     }
     return canvas;
 }
 
 void FighterHud(engine::World& world, engine::GameObject* canvas, KnightController* knightC,
                 MissileLauncher* launcher) {
-    engine::GameObject* bar = scene_kit::Rect(canvas, "HealthBar", {0, 1}, {20, -20}, {260, 34});
+    engine::GameObject* bar = scene_kit::Rect(canvas, "HealthBar", {0, 1}, {60, -170}, {360, 44});
     bar->SetTag("HealthBar");
     scene_kit::AddImage(bar, Hex(0x202020, 0.6f), false);
     engine::GameObject* fill = scene_kit::Fill(bar, "Fill");
@@ -222,12 +227,12 @@ void FighterHud(engine::World& world, engine::GameObject* canvas, KnightControll
     slider->fillImage = fill->id();
     slider->SetValue(1);
     engine::ui::Button* attack =
-        scene_kit::Button(canvas, "AttackBtn", {1, 0}, {-40, 60}, {200, 120}, Hex(0x9e3b3b),
+        scene_kit::Button(canvas, "AttackBtn", {1, 0}, {-40, 80}, {300, 150}, Hex(0x9e3b3b),
                           "Attack", nullptr, nullptr);
     knightC->attackButton = attack->gameObject()->id();
-    engine::GameObject* run = scene_kit::Rect(canvas, "RunBtn", {1, 0}, {-260, 60}, {180, 120});
+    engine::GameObject* run = scene_kit::Rect(canvas, "RunBtn", {1, 0}, {-370, 80}, {240, 150});
     scene_kit::AddImage(run, Hex(0x3b6f9e));
-    scene_kit::Label(run, "Label", "Run", 44);
+    scene_kit::Label(run, "Label", "Run", style::type::kBody);
     auto* hold = run->AddComponent<HoldButton>();
     const engine::ObjectId knightId = knightC->gameObject()->id();
     hold->onHold = [&world, knightId] {
@@ -238,7 +243,7 @@ void FighterHud(engine::World& world, engine::GameObject* canvas, KnightControll
         if (engine::GameObject* k = world.Get(knightId))
             k->GetComponent<KnightController>()->OnBtnFastRelease();
     };
-    scene_kit::Button(canvas, "MissileBtn", {1, 0}, {-40, 200}, {200, 100}, Hex(0x6b5a2e),
+    scene_kit::Button(canvas, "MissileBtn", {1, 0}, {-40, 260}, {300, 130}, Hex(0x6b5a2e),
                       "Missile", launcher, [launcher] { launcher->Launch(); });
 }
 

@@ -18,7 +18,9 @@
 #include "prototypes/stone_shooter/StoneMover.h"
 #include "prototypes/stone_shooter/UI/ButtonActions.h"
 #include "prototypes/stone_shooter/UI/MenuUi.h"
+#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
 #include "toolkit/views/WorldPalette.h"
 
@@ -33,7 +35,6 @@ using SciptableObjects::GeneralSettings;
 using SciptableObjects::PlayerSettings;
 using world_palette::Kind;
 
-constexpr Vector2 kDesign{1920, 1080};
 
 void RegisterTemplates(engine::World& world, std::shared_ptr<const GeneralSettings> general,
                        std::shared_ptr<const PlayerSettings> player) {
@@ -74,27 +75,30 @@ engine::GameObject* Border(engine::World& world, const char* name, Vector2 size)
 
 void BuildHud(engine::World& world) {
     scene_kit::EventSystem(world);
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 1);
+    // On the kit's design, following the width on narrow screens, so the
+    // score, the hint and the pause box keep the type scale and fit a phone.
+    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    canvas->AddComponent<CanvasMatch>();
     auto* buttons = canvas->AddComponent<UI::ButtonActions>();
     canvas->AddComponent<UI::MenuUi>();
-    engine::GameObject* score = scene_kit::Rect(canvas, "Score", {0, 1}, {40, -30}, {600, 90});
-    auto* label = scene_kit::AddText(score, "Score: 0", 64);
+    engine::GameObject* score = scene_kit::Rect(canvas, "Score", {0, 1}, {40, -30}, {440, 110});
+    auto* label = scene_kit::AddText(score, "Score: 0", style::type::kTitle);
     label->alignment = engine::ui::TextAnchor::MiddleLeft;
     score->AddComponent<UI::ScoreUi>();
-    engine::GameObject* hint = scene_kit::Rect(canvas, "Hint", {1, 1}, {-40, -30}, {1100, 90});
-    auto* help = scene_kit::AddText(hint, "Arrows/WASD move, Space fires, Esc pauses", 40,
+    engine::GameObject* hint = scene_kit::Rect(canvas, "Hint", {0.5f, 0}, {0, 30}, {1000, 130});
+    scene_kit::AddText(hint, "Arrows/WASD move, Space fires, Esc pauses",
+                                    style::type::kLabel,
                                     scene_kit::Hex(0xb8c4d6));
-    help->alignment = engine::ui::TextAnchor::MiddleRight;
 
     engine::GameObject* panel = scene_kit::Fill(canvas, "PausePanel");
     scene_kit::AddImage(panel, Color{0, 0, 0, 0.6f});
-    engine::GameObject* box = scene_kit::Rect(panel, "Box", {0.5f, 0.5f}, {0, 0}, {900, 620});
+    engine::GameObject* box = scene_kit::Rect(panel, "Box", {0.5f, 0.5f}, {0, 0}, {900, 760});
     scene_kit::AddImage(box, scene_kit::Hex(0x24324a));
-    engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 0.5f}, {0, 200}, {800, 120});
-    scene_kit::AddText(title, "Paused", 84);
-    scene_kit::Button(panel, "Resume", {0.5f, 0.5f}, {0, 30}, {560, 140}, scene_kit::Hex(0x3f8f5a),
+    engine::GameObject* title = scene_kit::Rect(panel, "Title", {0.5f, 0.5f}, {0, 230}, {800, 140});
+    scene_kit::AddText(title, "Paused", style::type::kTitle);
+    scene_kit::Button(panel, "Resume", {0.5f, 0.5f}, {0, 20}, {560, 160}, scene_kit::Hex(0x3f8f5a),
                       "Resume", buttons, [buttons] { buttons->Resume(); });
-    scene_kit::Button(panel, "Restart", {0.5f, 0.5f}, {0, -150}, {560, 140},
+    scene_kit::Button(panel, "Restart", {0.5f, 0.5f}, {0, -200}, {560, 160},
                       scene_kit::Hex(0x9a4b3c), "Restart", buttons,
                       [buttons] { buttons->Restart(); });
 }

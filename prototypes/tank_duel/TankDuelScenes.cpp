@@ -18,7 +18,9 @@
 #include "prototypes/tank_duel/TankMovement.h"
 #include "toolkit/views/AutoDestroy.h"
 #include "toolkit/views/KeepWidthInView.h"
+#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
+#include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
 #include "toolkit/views/WorldPalette.h"
 
@@ -31,7 +33,6 @@ using engine::Vector3;
 using scene_kit::Hex;
 using world_palette::Kind;
 
-constexpr engine::Vector2 kDesign{1280, 800};
 constexpr float kArena = 13;  // half the arena's side
 const Vector3 kItemPlaces[6] = {{-6, 0.5f, 6},  {0, 0.5f, 8},  {6, 0.5f, 6},
                                 {-6, 0.5f, -6}, {0, 0.5f, -8}, {6, 0.5f, -6}};
@@ -157,20 +158,26 @@ void BuildSpawner(engine::World& world) {
 }
 
 void BuildHud(engine::World& world, engine::GameObject* tank1, engine::GameObject* tank2) {
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0, kDesign, 0.5f);
+    // On the kit's design, following the width on narrow screens, so the
+    // labels keep the type scale and stay apart on a phone.
+    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
+    canvas->AddComponent<CanvasMatch>();
     auto label = [&](const char* name, engine::Vector2 anchor, float x, engine::GameObject* tank,
                      const char* player, unsigned colour) {
-        engine::GameObject* o = scene_kit::Rect(canvas, name, anchor, {x, -14}, {600, 50});
-        scene_kit::AddText(o, player, 34, Hex(colour));
+        engine::GameObject* o = scene_kit::Rect(canvas, name, anchor, {x, -30}, {480, 80});
+        scene_kit::AddText(o, player, style::type::kLabel, Hex(colour));
         auto* hud = o->AddComponent<TankHud>();
         hud->tank = tank->id();
         hud->player = player;
     };
-    label("Player1", {0, 1}, 20, tank1, "Player 1", 0x1d3f8a);
-    label("Player2", {1, 1}, -20, tank2, "Player 2", 0x8a2a1d);
-    engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 12}, {1240, 46});
-    scene_kit::AddText(help, "Player 1: WASD, Space fires.  Player 2: arrows, Return fires.", 28,
-                       Hex(0x2d2d2d));
+    label("Player1", {0, 1}, 40, tank1, "Player 1", 0x1d3f8a);
+    label("Player2", {1, 1}, -40, tank2, "Player 2", 0x8a2a1d);
+    // The help sits on a panel of its own, so it reads over the walls too.
+    engine::GameObject* help = scene_kit::Rect(canvas, "Help", {0.5f, 0}, {0, 30}, {760, 130});
+    scene_kit::AddImage(help, Hex(0x1d2a3a, 0.7f), false);
+    engine::GameObject* text = scene_kit::Rect(help, "Text", {0.5f, 0.5f}, {0, 0}, {720, 120});
+    scene_kit::AddText(text, "Player 1: WASD, Space fires.\nPlayer 2: arrows, Return fires.",
+                       style::type::kCaption, Hex(0xd8e0ea));
 }
 
 void BuildDuel(engine::World& world) {

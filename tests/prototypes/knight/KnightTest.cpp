@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "prototypes/PrototypeFixture.h"
@@ -66,6 +67,13 @@ class KnightTest : public prototypes_test::PrototypeFixture {
         return engine::ui::RectTransformUtility::WindowToScreen(
             driver().WindowPoint(Joystick()->transform()));
     }
+    // Half the joystick's side on the screen, in pixels.
+    float StickHalfSide() {
+        engine::ui::Canvas::LayoutRootCanvases(world());
+        Vector2 corners[4];
+        Joystick()->transform()->GetWorldCorners(corners);
+        return (corners[2].x - corners[0].x) * 0.5f;
+    }
 
     KnightController* knight_ = nullptr;
 };
@@ -74,9 +82,9 @@ class KnightTest : public prototypes_test::PrototypeFixture {
 
 struct StickCase {
     const char* name;
-    Vector2 offset;  // from the centre, in pixels (the background is 260 x 260)
+    Vector2 offset;  // from the centre, in halves of the stick's side
     Vector3 vector;
-    Vector2 knob;
+    Vector2 knob;  // the knob's place, in the stick's sides
 };
 
 class JoystickTest : public KnightTest, public ::testing::WithParamInterface<StickCase> {};
@@ -85,23 +93,24 @@ TEST_P(JoystickTest, TheDragSetsAVectorOfLengthAtMostOne) {
     const StickCase& c = GetParam();
     StartQuiet();
     VirtualJoystick* stick = Joystick();
-    stick->DragTo(StickCentre() + c.offset);
+    stick->DragTo(StickCentre() + c.offset * StickHalfSide());
     EXPECT_NEAR(stick->inputVector.x, c.vector.x, 1e-3f);
     EXPECT_NEAR(stick->inputVector.z, c.vector.z, 1e-3f);
     EXPECT_LE(stick->inputVector.magnitude(), 1.0001f);
     const Vector2 knob = stick->transform()->GetChild(0)->anchoredPosition();
-    EXPECT_NEAR(knob.x, c.knob.x, 0.05f);
-    EXPECT_NEAR(knob.y, c.knob.y, 0.05f);
+    const Vector2 side = stick->transform()->size();
+    EXPECT_NEAR(knob.x / side.x, c.knob.x, 1e-3f);
+    EXPECT_NEAR(knob.y / side.y, c.knob.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, JoystickTest,
     ::testing::Values(StickCase{"Centre", {0, 0}, {0, 0, 0}, {0, 0}},
-                      StickCase{"RightEdge", {130, 0}, {1, 0, 0}, {86.667f, 0}},
-                      StickCase{"HalfwayUp", {0, 65}, {0, 0, 0.5f}, {0, 65}},
-                      StickCase{"CornerIsLengthOne", {130, 130}, {0.7071f, 0, 0.7071f},
-                                {61.283f, 91.924f}},
-                      StickCase{"BeyondTheEdge", {-400, 0}, {-1, 0, 0}, {-86.667f, 0}}),
+                      StickCase{"RightEdge", {1, 0}, {1, 0, 0}, {1 / 3.0f, 0}},
+                      StickCase{"HalfwayUp", {0, 0.5f}, {0, 0, 0.5f}, {0, 0.25f}},
+                      StickCase{"CornerIsLengthOne", {1, 1}, {0.7071f, 0, 0.7071f},
+                                {0.2357f, 0.3536f}},
+                      StickCase{"BeyondTheEdge", {-3, 0}, {-1, 0, 0}, {-1 / 3.0f, 0}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KnightTest, AReleasedJoystickReadsTheKeyboard) {
@@ -287,9 +296,11 @@ TEST_F(KnightTest, TheJoystickWalksTheKnightAndTheRunButtonSpeedsItUp) {
     const Vector3 start = knight_->transform()->position();
     engine::GameObject* stick = driver().Find("HUD/Joystick");
     const Vector2 centre = driver().WindowPoint(stick->transform());
-    driver().MouseDown(centre + Vector2{0, -100});  // window y downward: forward
+    // 0.77 of the way to the stick's edge; window y downward: forward.
+    const Vector2 forward{0, -0.77f * StickHalfSide()};
+    driver().MouseDown(centre + forward);
     driver().Seconds(1);
-    driver().MouseUp(centre + Vector2{0, -100});
+    driver().MouseUp(centre + forward);
     driver().Frame();
     const float walked = (knight_->transform()->position() - start).magnitude();
     EXPECT_NEAR(walked, 5 * 0.77f, 0.6f);
