@@ -12,7 +12,6 @@
 #include "prototypes/click_to_move/MovePlayer.h"
 #include "prototypes/click_to_move/SmoothFollow.h"
 #include "prototypes/click_to_move/VrApplication.h"
-#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
@@ -91,8 +90,7 @@ void AddNpc(engine::World& world, const char* name, Vector3 at) {
 void BuildHud(engine::World& world) {
     // On the kit's design, following the width on narrow screens, so the
     // lines keep the type scale and wrap inside a phone's width.
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
-    canvas->AddComponent<CanvasMatch>();
+    engine::GameObject* canvas = scene_kit::GameCanvas(world, "HUD", 0);
     engine::GameObject* status = scene_kit::Rect(canvas, "Status", {0.5f, 1}, {0, -30}, {1000, 130});
     // Dark type on the sky; the help has a panel of its own over the ground.
     scene_kit::AddText(status, "Connecting ...", style::type::kLabel, Hex(0x1d2a3a));

@@ -21,7 +21,6 @@
 #include "prototypes/knight/Missile.h"
 #include "prototypes/knight/Skeleton.h"
 #include "prototypes/knight/VirtualJoystick.h"
-#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
@@ -193,8 +192,7 @@ engine::GameObject* Hud(engine::World& world) {
     // On the kit's design, following the width on narrow screens, so the
     // touch controls keep a size a thumb can hit and the captions the type
     // scale on a phone.
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
-    canvas->AddComponent<CanvasMatch>();
+    engine::GameObject* canvas = scene_kit::GameCanvas(world, "HUD", 0);
     engine::GameObject* bloody = scene_kit::Fill(canvas, "BloodyScreen");
     scene_kit::AddImage(bloody, Hex(0xc01010, 0.35f), false)->SetEnabled(false);
     bloody->SetTag("BloodyScreen");

@@ -18,7 +18,6 @@
 #include "prototypes/stone_shooter/StoneMover.h"
 #include "prototypes/stone_shooter/UI/ButtonActions.h"
 #include "prototypes/stone_shooter/UI/MenuUi.h"
-#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
@@ -77,8 +76,7 @@ void BuildHud(engine::World& world) {
     scene_kit::EventSystem(world);
     // On the kit's design, following the width on narrow screens, so the
     // score, the hint and the pause box keep the type scale and fit a phone.
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
-    canvas->AddComponent<CanvasMatch>();
+    engine::GameObject* canvas = scene_kit::GameCanvas(world, "HUD", 0);
     auto* buttons = canvas->AddComponent<UI::ButtonActions>();
     canvas->AddComponent<UI::MenuUi>();
     engine::GameObject* score = scene_kit::Rect(canvas, "Score", {0, 1}, {40, -30}, {440, 110});

@@ -18,7 +18,6 @@
 #include "prototypes/tank_duel/TankMovement.h"
 #include "toolkit/views/AutoDestroy.h"
 #include "toolkit/views/KeepWidthInView.h"
-#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/SceneKit.h"
 #include "toolkit/views/Style.h"
 #include "toolkit/views/WorldKit.h"
@@ -160,8 +159,7 @@ void BuildSpawner(engine::World& world) {
 void BuildHud(engine::World& world, engine::GameObject* tank1, engine::GameObject* tank2) {
     // On the kit's design, following the width on narrow screens, so the
     // labels keep the type scale and stay apart on a phone.
-    engine::GameObject* canvas = scene_kit::RootCanvas(world, "HUD", 0);
-    canvas->AddComponent<CanvasMatch>();
+    engine::GameObject* canvas = scene_kit::GameCanvas(world, "HUD", 0);
     auto label = [&](const char* name, engine::Vector2 anchor, float x, engine::GameObject* tank,
                      const char* player, unsigned colour) {
         engine::GameObject* o = scene_kit::Rect(canvas, name, anchor, {x, -30}, {480, 80});

@@ -10,11 +10,6 @@
 
 namespace scene_kit {
 
-// A root canvas of the game: RootCanvas on the portrait design, following the
-// screen's width on narrow screens (so nothing is cut off at the sides) and
-// its height on wider ones, chosen again when the window changes shape.
-engine::GameObject* GameCanvas(engine::World& world, const std::string& name, int sortingOrder);
-
 // Captions of the buttons that show pictures: icons of the icon face (see
 // toolkit/views/Icons.h), never words: every word on the screens comes from
 // the interface texts of the language in play.

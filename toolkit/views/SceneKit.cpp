@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "toolkit/scaling/CanvasMatch.h"
 #include "toolkit/views/Icons.h"
 #include "toolkit/views/Style.h"
 
@@ -42,6 +43,12 @@ engine::GameObject* RootCanvas(engine::World& world, const std::string& name, in
     object->AddComponent<engine::ui::CanvasGroup>();
     object->AddComponent<engine::ui::GraphicRaycaster>();
     return object;
+}
+
+engine::GameObject* GameCanvas(engine::World& world, const std::string& name, int sortingOrder) {
+    engine::GameObject* canvas = RootCanvas(world, name, sortingOrder);
+    canvas->AddComponent<CanvasMatch>();
+    return canvas;
 }
 
 engine::GameObject* EventSystem(engine::World& world) {

@@ -27,6 +27,10 @@ inline constexpr float kDesignHeight = 1920;
 engine::GameObject* RootCanvas(engine::World& world, const std::string& name, int sortingOrder,
                                engine::Vector2 design = {kDesignWidth, kDesignHeight},
                                float match = 1);
+// A root canvas on the portrait design that follows the screen's width on
+// narrow screens (so nothing is cut off at the sides) and its height on wider
+// ones, chosen again when the window changes shape.
+engine::GameObject* GameCanvas(engine::World& world, const std::string& name, int sortingOrder);
 
 // The object that sends pointer events to the interface (one per scene).
 engine::GameObject* EventSystem(engine::World& world);
